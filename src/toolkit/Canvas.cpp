@@ -1,0 +1,124 @@
+#include "toolkit/Canvas.h"
+
+namespace toolkit {
+
+QRgb TransparentColorOf(const QImage& picture)
+{
+    if (picture.isNull())
+        return 0;
+    return picture.pixel(0, picture.height() - 1) | 0xff000000u;
+}
+
+Canvas::Canvas(QImage& image) : image_(image), clip_(image.rect())
+{
+}
+
+void Canvas::SetClip(const QRect& clip)
+{
+    clip_ = clip & image_.rect();
+}
+
+void Canvas::ResetClip()
+{
+    clip_ = image_.rect();
+}
+
+void Canvas::Put(int x, int y, QRgb source)
+{
+    QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    line[x] = Mode == CopyMode::And ? (line[x] & source) | 0xff000000u : source | 0xff000000u;
+}
+
+void Canvas::FillRect(const QRect& r)
+{
+    const QRect area = r & clip_;
+    const QRgb color = Brush.rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(line + area.left(), line + area.right() + 1, color);
+    }
+}
+
+void Canvas::FrameRect(const QRect& r)
+{
+    if (r.isEmpty())
+        return;
+    FillRect(QRect(r.left(), r.top(), r.width(), 1));
+    FillRect(QRect(r.left(), r.bottom(), r.width(), 1));
+    FillRect(QRect(r.left(), r.top(), 1, r.height()));
+    FillRect(QRect(r.right(), r.top(), 1, r.height()));
+}
+
+void Canvas::Rectangle(const QRect& r)
+{
+    FillRect(r);
+    const QColor brush = Brush;
+    Brush = Pen;
+    FrameRect(r);
+    Brush = brush;
+}
+
+void Canvas::SetPixel(int x, int y, QColor color)
+{
+    if (clip_.contains(x, y))
+        reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color.rgb();
+}
+
+void Canvas::Draw(int x, int y, const QImage& picture, bool transparent)
+{
+    if (picture.isNull())
+        return;
+    const QImage source = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+                              ? picture
+                              : picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb clear = TransparentColorOf(source);
+    const QRect area = QRect(x, y, source.width(), source.height()) & clip_;
+    for (int ty = area.top(); ty <= area.bottom(); ++ty) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y));
+        for (int tx = area.left(); tx <= area.right(); ++tx) {
+            const QRgb pixel = from[tx - x] | 0xff000000u;
+            if (transparent && pixel == clear)
+                continue;
+            Put(tx, ty, pixel);
+        }
+    }
+}
+
+void Canvas::StretchDraw(const QRect& target, const QImage& picture, bool transparent)
+{
+    if (picture.isNull() || target.isEmpty())
+        return;
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb clear = TransparentColorOf(source);
+    const QRect area = target & clip_;
+    const int sw = source.width();
+    const int sh = source.height();
+    for (int ty = area.top(); ty <= area.bottom(); ++ty) {
+        const int sy = (ty - target.top()) * sh / target.height();
+        const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+        for (int tx = area.left(); tx <= area.right(); ++tx) {
+            const QRgb pixel = from[(tx - target.left()) * sw / target.width()] | 0xff000000u;
+            if (!transparent || pixel != clear)
+                Put(tx, ty, pixel);
+        }
+    }
+}
+
+void Canvas::CopyRect(const QRect& to, const QImage& source, const QRect& from)
+{
+    // Clip the source to the image, then the destination to the clip, moving both together.
+    QRect src = from & source.rect();
+    QRect dst = src.translated(to.topLeft() - from.topLeft());
+    dst &= clip_;
+    src = dst.translated(from.topLeft() - to.topLeft());
+    if (dst.isEmpty())
+        return;
+    const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    for (int dy = 0; dy < dst.height(); ++dy) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(src.top() + dy)) + src.left();
+        for (int dx = 0; dx < dst.width(); ++dx)
+            Put(dst.left() + dx, dst.top() + dy, line[dx]);
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace toolkit {
+
+void ShowMessage(QWidget* parent, const QString& title, const QString& text);
+
+} // namespace toolkit
