@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/GameState.h"
+#include "game/LineSink.h"
+
+namespace kebda {
+
+// Scores the four trial piles for a hand and picks the card to put down: the next card of
+// the best pile the hand can serve. slot and bestPile are 0 when there is none; total is the
+// sum of all four pile scores. Sets ProbeScore and ProbeHeld for the pile whose Next is
+// ProbeCard. DebugPlayer 1 or 5..8 writes the reasoning to memo.
+void STRATEGO(GameState& state, LineSink& memo, const HandRow& hand, int& slot, int& bestPile, int& total);
+
+} // namespace kebda

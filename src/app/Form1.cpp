@@ -1,0 +1,213 @@
+#include "app/Form1.h"
+
+#include "app/Resources.h"
+#include "game/LineSink.h"
+#include "game/ScoreFile.h"
+#include "toolkit/MessageBox.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QScreen>
+
+#include <filesystem>
+
+using toolkit::ImageControl;
+
+// The memo as the computer players' line sink.
+class MemoLines : public kebda::LineSink {
+public:
+    explicit MemoLines(toolkit::Memo& memo) : memo_(memo) {}
+    void Clear() override { memo_.Clear(); }
+    void Append(const std::string& line) override { memo_.Append(QString::fromStdString(line)); }
+
+private:
+    toolkit::Memo& memo_;
+};
+
+QPoint OpeningPosition(QSize screen, QSize window)
+{
+    return {(screen.width() - window.width()) / 2, (screen.height() - window.height()) / 3};
+}
+
+TForm1::TForm1() : Surface(ClientArea)
+{
+    setWindowTitle(QStringLiteral("Kebda 1.1 - Kártyajáték"));
+    setWindowIcon(QIcon(QPixmap::fromImage(ResourcePicture("MAINICON"))));
+    // A sans-serif face at 11 pixels keeps two lines of a score label inside its 26 rows.
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setStyleHint(QFont::SansSerif);
+    face.setPixelSize(11);
+    setFont(face);
+    CreateControls();
+    memoLines_ = std::make_unique<MemoLines>(*DMemo);
+    ReportProblem = [this](const QString& text) { toolkit::ShowMessage(this, windowTitle(), text); };
+    BindEvents();
+    // Start-up belongs to the first activation, but without a window manager a window may
+    // never be activated: the first showing counts as well. Either way it happens once.
+    Events.Activate = [this] {
+        if (!initialized_)
+            InitGame();
+    };
+    Start->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+ImageControl* TForm1::PileImage(int pile) const
+{
+    ImageControl* piles[] = {DM, DP, DT, DZ};
+    return piles[pile - 1];
+}
+
+ImageControl* TForm1::HandImage(int slot) const
+{
+    ImageControl* hand[] = {H1, H2, H3, H4, H5, H6, H7, H8};
+    return hand[slot - 1];
+}
+
+ImageControl* TForm1::ArrowImage(int player) const
+{
+    ImageControl* arrows[] = {Arrow1, Arrow2, Arrow3, Arrow4};
+    return arrows[player - 1];
+}
+
+ImageControl* TForm1::SmileImage(int player) const
+{
+    ImageControl* smiles[] = {Smile1, Smile2, Smile3, Smile4};
+    return smiles[player - 1];
+}
+
+toolkit::LabelControl* TForm1::ScoreLabel(int player) const
+{
+    toolkit::LabelControl* labels[] = {PText1, PText2, PText3, PText4};
+    return labels[player - 1];
+}
+
+ImageControl* TForm1::PictureFrame(int player) const
+{
+    ImageControl* frames[] = {PL1, PL2, PL3, PL4};
+    return frames[player - 1];
+}
+
+toolkit::PushButton* TForm1::OfferButton(int player) const
+{
+    toolkit::PushButton* offers[] = {SL1, SL2, SL3, SL4};
+    return offers[player - 1];
+}
+
+void TForm1::OnCreate()
+{
+    if (const QScreen* screen = this->screen())
+        move(OpeningPosition(screen->size(), OuterSize));
+}
+
+void TForm1::InitGame()
+{
+    initialized_ = true;
+    S.Frames.Size = PL1->Width();
+    // Painting goes straight to the window canvas; there is no second buffer to switch off.
+    S.DragOffsetX = 0;
+    S.DragOffsetY = 0;
+    S.DragIdle = true;
+    S.InDragOver = false;
+    S.Turn = 0;
+    S.Starter = 0;
+
+    const std::filesystem::path startDir = std::filesystem::current_path();
+    S.StartDir = startDir.string();
+    S.ScoreFileName = (startDir / "Kebda.txt").string();
+    S.HelpFileName = (startDir / "Kebda.hlp").string();
+    std::error_code ignored;
+    S.HelpFound = std::filesystem::exists(S.HelpFileName, ignored);
+
+    S.PicturePaths.fill(kebda::NoPicture);
+    ReadScores();
+    S.Scores = S.SavedScores;
+
+    for (int pile = 1; pile <= 4; ++pile)
+        S.PilePos[pile] = {PileImage(pile)->Top(), PileImage(pile)->Left()};
+    WorkBitmap = BB->Picture().copy();
+    S.OpenCards = false;
+    S.Flying = false;
+    S.Buyer = 0;
+    LoadCardImages();
+    BackBitmap = QImage();
+    DMemo->SetWidth(600);
+    DMemo->SetHeight(300);
+    S.Frames.Pl1Right = PL1->Left() + PL1->Width();
+    S.Frames.Pl3Left = PL3->Left();
+    S.Frames.Pl2Bottom = PL2->Top() + PL2->Height();
+    S.Frames.Pl2Left = PL2->Left();
+    S.Frames.Pl4Left = PL4->Left();
+    BringToFront(HintHand);
+    // The window may have painted before it was first activated; now the pictures exist.
+    RepaintAll();
+}
+
+void TForm1::ReadScores()
+{
+    const kebda::ReadOutcome read = kebda::ReadScoreFile(S.ScoreFileName);
+    switch (read.Status) {
+    case kebda::ReadStatus::Read:
+        S.SavedScores = read.Contents.Scores;
+        S.PicturePaths = read.Contents.PicturePaths;
+        return;
+    case kebda::ReadStatus::Missing: {
+        S.SavedScores.fill(kebda::StartingScore);
+        const kebda::WriteOutcome created = kebda::CreateScoreFile(S.ScoreFileName);
+        if (!created.Ok)
+            ReportProblem(QStringLiteral("A pontokat tároló fájl nem hozható létre:\n%1\n%2\n\nA játék folytatódik, "
+                                         "de a pontszámok nem lesznek elmentve.")
+                              .arg(QString::fromStdString(S.ScoreFileName), QString::fromStdString(created.Error)));
+        return;
+    }
+    case kebda::ReadStatus::Unreadable:
+        S.SavedScores.fill(kebda::StartingScore);
+        ReportProblem(QStringLiteral("A pontokat tároló fájl nem olvasható:\n%1\n%2\n\nA játék 100 ponttal indul.")
+                          .arg(QString::fromStdString(S.ScoreFileName), QString::fromStdString(read.Error)));
+        return;
+    }
+}
+
+void TForm1::LoadCardImages()
+{
+    for (int card = 0; card <= 32; ++card) {
+        QImage picture = ResourcePicture(QStringLiteral("CARD%1").arg(card));
+        if (card > 0) {
+            QImage framed = picture;
+            toolkit::Canvas canvas(framed);
+            canvas.Brush = Qt::black;
+            canvas.FrameRect(toolkit::Span(0, 0, 80, 131));
+            picture = framed;
+        }
+        CardImages[card] = picture;
+    }
+}
+
+void TForm1::SavePoint()
+{
+    const kebda::WriteOutcome written = kebda::WriteScoreFile(S.ScoreFileName, S.SavedScores, S.PicturePaths);
+    if (written.Ok) {
+        saveProblemShown_ = false;
+        return;
+    }
+    // Once per run of failures, so a full disk does not bring a dialog after every deal.
+    if (saveProblemShown_)
+        return;
+    saveProblemShown_ = true;
+    ReportProblem(QStringLiteral("A pontszámok nem menthetők ide:\n%1\n%2\n\nA játék folytatódik; a pontok a memóriában "
+                                 "megmaradnak.")
+                      .arg(QString::fromStdString(S.ScoreFileName), QString::fromStdString(written.Error)));
+}
+
+kebda::LineSink& TForm1::Memo()
+{
+    return *memoLines_;
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    Surface::showEvent(event);
+    if (!initialized_)
+        InitGame();
+}

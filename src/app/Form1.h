@@ -1,0 +1,111 @@
+#pragma once
+
+#include "game/Board.h"
+#include "game/GameState.h"
+#include "game/TableView.h"
+#include "toolkit/ImageControl.h"
+#include "toolkit/LabelControl.h"
+#include "toolkit/Memo.h"
+#include "toolkit/PictureDialog.h"
+#include "toolkit/PushButton.h"
+#include "toolkit/Surface.h"
+#include "toolkit/Timer.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class MemoLines;
+
+// The game's one window: its controls, the game state, and the handlers of every event.
+class TForm1 : public toolkit::Surface, public kebda::TableView {
+    Q_OBJECT
+
+public:
+    // The client area inside the classic 640 × 480 frame (4-pixel borders, 19-pixel caption).
+    static constexpr QSize ClientArea{632, 453};
+    static constexpr QSize OuterSize{640, 480};
+
+    TForm1();
+    ~TForm1() override;
+
+    kebda::GameState S;
+    kebda::Board B;
+
+    // Seeds each deal's shuffle; the clock unless a test fixes it.
+    std::function<std::uint64_t()> DealSeed;
+    // Pause after each frame of a card flight, so a flight can be seen on a fast machine.
+    unsigned long FlightPaceMicroseconds = 1500;
+
+    // How input/output problems reach the player; tests replace it to keep dialogs away.
+    std::function<void(const QString&)> ReportProblem;
+
+    // Pictures that live for the whole run.
+    kebda::Indexed<QImage, 0, 32> CardImages;
+    QImage WorkBitmap;
+    QImage BackBitmap;
+
+    // Controls, in stacking order.
+    toolkit::ImageControl *DM, *DP, *DT, *DZ;
+    toolkit::ImageControl *H1, *H2, *H3, *H4, *H5, *H6, *H7;
+    toolkit::ImageControl *Smile1, *Smile3, *Smile4, *Smile2;
+    toolkit::ImageControl* H8;
+    toolkit::ImageControl *Arrow1, *Arrow3, *Arrow4, *Arrow2;
+    toolkit::ImageControl* BB;
+    toolkit::LabelControl *PText1, *PText2, *PText3, *PText4;
+    toolkit::ImageControl *KebdaImage, *HintHand, *BBS;
+    toolkit::ImageControl *PL1, *PL2, *PL4, *PL3;
+    toolkit::ImageControl* UresKep;
+    toolkit::PushButton *Start, *PASS, *SL3, *SL2, *SL4, *SL1, *HelpButton;
+    toolkit::Memo* DMemo;
+    toolkit::Timer GoTimer{1500};
+    toolkit::PictureDialog OpenPicture;
+
+    // Lookups by number, as the rules count them.
+    toolkit::ImageControl* PileImage(int pile) const;
+    toolkit::ImageControl* HandImage(int slot) const;
+    toolkit::ImageControl* ArrowImage(int player) const;
+    toolkit::ImageControl* SmileImage(int player) const;
+    toolkit::LabelControl* ScoreLabel(int player) const;
+    toolkit::ImageControl* PictureFrame(int player) const;
+    toolkit::PushButton* OfferButton(int player) const;
+
+    // Window events.
+    void OnCreate();
+    void InitGame();
+    void NewGame();
+    void OnKeyDown(int key, Qt::KeyboardModifiers shift);
+    void GoTimerOn();
+    bool Initialized() const { return initialized_; }
+
+    // Writes the score file; a failure is reported and play goes on.
+    void SavePoint() override;
+
+    // Puts the Board's captions, hints, tags, pictures and visibility on the controls.
+    void SyncControls();
+
+    // kebda::TableView
+    kebda::LineSink& Memo() override;
+    void Refresh() override;
+    void RepaintTable() override;
+    void FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand) override;
+    void LoadPicture() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+    void BindEvents();
+    void ReadScores();
+    void LoadCardImages();
+
+    kebda::PerPlayer<int> shownPileCard_{-1, -1, -1, -1};
+    kebda::Indexed<int, 1, 8> shownHandCard_{-1, -1, -1, -1, -1, -1, -1, -1};
+    bool initialized_ = false;
+    bool saveProblemShown_ = false;
+    std::unique_ptr<MemoLines> memoLines_;
+};
+
+// Where OnCreate puts the window: centred across, a third of the free height down.
+QPoint OpeningPosition(QSize screen, QSize window);

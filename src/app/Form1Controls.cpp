@@ -1,0 +1,158 @@
+// The window description: every control with its place, size, settings and pictures.
+#include "app/Form1.h"
+#include "app/Resources.h"
+
+using toolkit::ImageControl;
+using toolkit::LabelControl;
+using toolkit::PushButton;
+
+namespace {
+
+ImageControl* Image(TForm1& form, const char* name, int left, int top, int width, int height, bool visible)
+{
+    return form.AddGraphic<ImageControl>(QString::fromLatin1(name), QRect(left, top, width, height), visible);
+}
+
+PushButton* Button(TForm1& form, const char* name, int left, int top, int width, int height, bool visible)
+{
+    auto* button = new PushButton(form, QString::fromLatin1(name), QRect(left, top, width, height), visible);
+    button->SetBold(true);
+    button->SetCursorShape(Qt::PointingHandCursor);
+    button->SetShowHint(true);
+    return button;
+}
+
+} // namespace
+
+void TForm1::CreateControls()
+{
+    DM = Image(*this, "DM", 120, 122, 81, 131, true);
+    DP = Image(*this, "DP", 223, 122, 81, 131, true);
+    DT = Image(*this, "DT", 326, 122, 81, 131, true);
+    DZ = Image(*this, "DZ", 428, 122, 81, 131, true);
+    H1 = Image(*this, "H1", 76, 296, 81, 135, false);
+    H2 = Image(*this, "H2", 158, 296, 81, 130, false);
+    H3 = Image(*this, "H3", 198, 296, 81, 131, false);
+    H4 = Image(*this, "H4", 235, 296, 81, 135, false);
+    H5 = Image(*this, "H5", 280, 296, 81, 131, false);
+    H6 = Image(*this, "H6", 317, 296, 81, 130, false);
+    H7 = Image(*this, "H7", 354, 296, 81, 131, false);
+    Smile1 = Image(*this, "Smile1", 306, 266, 20, 20, false);
+    Smile3 = Image(*this, "Smile3", 306, 80, 22, 22, false);
+    Smile4 = Image(*this, "Smile4", 80, 160, 20, 20, false);
+    Smile2 = Image(*this, "Smile2", 530, 160, 20, 20, false);
+    H8 = Image(*this, "H8", 408, 296, 81, 131, false);
+    Arrow1 = Image(*this, "Arrow1", 300, 264, 32, 32, false);
+    Arrow3 = Image(*this, "Arrow3", 300, 77, 32, 32, false);
+    Arrow4 = Image(*this, "Arrow4", 70, 160, 32, 32, false);
+    Arrow2 = Image(*this, "Arrow2", 530, 160, 32, 32, false);
+    BB = Image(*this, "BB", 488, 344, 40, 60, false);
+    PText1 = AddGraphic<LabelControl>("PText1", QRect(342, 268, 43, 26), false);
+    PText2 = AddGraphic<LabelControl>("PText2", QRect(522, 193, 43, 26), false);
+    PText3 = AddGraphic<LabelControl>("PText3", QRect(240, 82, 43, 26), false);
+    PText4 = AddGraphic<LabelControl>("PText4", QRect(65, 193, 43, 26), false);
+    KebdaImage = Image(*this, "KebdaImage", 136, 0, 178, 79, false);
+    HintHand = Image(*this, "HintHand", 400, 8, 19, 30, false);
+    BBS = Image(*this, "BBS", 560, 360, 40, 65, false);
+    PL1 = Image(*this, "PL1", 245, 261, 40, 40, false);
+    PL2 = Image(*this, "PL2", 524, 118, 40, 40, false);
+    PL4 = Image(*this, "PL4", 66, 118, 40, 40, false);
+    PL3 = Image(*this, "PL3", 344, 76, 40, 40, false);
+    UresKep = Image(*this, "UresKep", 568, 280, 40, 40, false);
+    Start = Button(*this, "Start", 3, 400, 45, 45, true);
+    PASS = Button(*this, "PASS", 430, 262, 80, 38, false);
+    SL3 = Button(*this, "SL3", 296, 82, 43, 22, false);
+    SL2 = Button(*this, "SL2", 522, 167, 43, 22, false);
+    SL4 = Button(*this, "SL4", 64, 167, 43, 22, false);
+    SL1 = Button(*this, "SL1", 120, 262, 80, 38, false);
+    HelpButton = Button(*this, "HelpButton", 580, 400, 45, 45, true);
+    DMemo = new toolkit::Memo(*this, "DMemo", QRect(-72, -16, 121, 41), false);
+
+    for (int pile = 1; pile <= 4; ++pile)
+        PileImage(pile)->SetHint(QString::number(pile));
+
+    const QImage handBack = ResourcePicture("HANDBACK");
+    for (int slot = 1; slot <= 8; ++slot) {
+        ImageControl* hand = HandImage(slot);
+        hand->SetHint(QString::number(slot));
+        hand->AutomaticDrag = true;
+        hand->SetPicture(handBack);
+    }
+
+    const QImage won = ResourcePicture("SMILE_WIN");
+    const QImage lost = ResourcePicture("SMILE_LOSE");
+    for (int player = 1; player <= 4; ++player) {
+        ImageControl* smile = SmileImage(player);
+        smile->Stretch = true;
+        smile->Transparent = true;
+        smile->ShowHint = true;
+        smile->SetPicture(player == 1 ? won : lost);
+    }
+
+    Arrow1->SetPicture(ResourcePicture("ARROW_DOWN"));
+    Arrow2->SetPicture(ResourcePicture("ARROW_RIGHT"));
+    Arrow3->SetPicture(ResourcePicture("ARROW_UP"));
+    Arrow4->SetPicture(ResourcePicture("ARROW_LEFT"));
+    Arrow1->Transparent = Arrow3->Transparent = Arrow4->Transparent = true;
+    Arrow1->AutomaticDrag = true;
+
+    BB->Stretch = true;
+    BB->Transparent = true;
+    BB->SetPicture(ResourcePicture("CARD0"));
+
+    QFont scoreFont = font();
+    scoreFont.setBold(true);
+    for (int player = 1; player <= 4; ++player) {
+        LabelControl* label = ScoreLabel(player);
+        label->SetCaption("999999");
+        label->Background = QColor(128, 128, 0);
+        label->TextColor = Qt::white;
+        label->Font = scoreFont;
+        label->WordWrap = true;
+        label->AutomaticDrag = true;
+    }
+
+    KebdaImage->Transparent = HintHand->Transparent = BBS->Transparent = true;
+    KebdaImage->SetPicture(ResourcePicture("LOGO"));
+    HintHand->SetPicture(ResourcePicture("HINTHAND"));
+    BBS->SetPicture(ResourcePicture("BBS"));
+
+    for (int player = 1; player <= 4; ++player) {
+        ImageControl* frame = PictureFrame(player);
+        frame->Tag = player;
+        frame->Cursor = Qt::PointingHandCursor;
+        frame->Stretch = true;
+        frame->Center = player != 4;
+        frame->ShowHint = true;
+    }
+
+    UresKep->Center = true;
+    UresKep->SetPicture(ResourcePicture("URESKEP"));
+
+    Start->SetCaption(QString());
+    Start->SetHint(QStringLiteral("Új osztás"));
+    Start->SetGlyph(ResourcePicture("GLYPH_START"));
+    PASS->SetCaption(QString());
+    PASS->SetGlyph(ResourcePicture("GLYPH_PASS"));
+    for (PushButton* offer : {SL3, SL2, SL4})
+        offer->SetCaption(QStringLiteral("99"));
+    SL1->SetCaption(QStringLiteral("99  "));
+    SL1->SetGlyph(ResourcePicture("GLYPH_SL1"));
+    HelpButton->SetHint(QStringLiteral("Súgó"));
+    HelpButton->SetCursorShape(Qt::WhatsThisCursor);
+    HelpButton->SetGlyph(ResourcePicture("GLYPH_HELP"));
+    DMemo->setPlainText(QStringLiteral("DMemo"));
+
+    setTabOrder(Start, PASS);
+    setTabOrder(PASS, SL3);
+    setTabOrder(SL3, SL2);
+    setTabOrder(SL2, SL4);
+    setTabOrder(SL4, SL1);
+    setTabOrder(SL1, HelpButton);
+    setTabOrder(HelpButton, DMemo);
+
+    OpenPicture.Title = QStringLiteral("Játékos kép kiválasztása");
+    OpenPicture.Filter = QStringLiteral(
+        "Mind (*.jpg;*.jpeg;*.bmp,*.gif)|*.jpg;*.jpeg;*.bmp;*.gif|JPEG Image File (*.jpg)|*.jpg|"
+        "JPEG Image File (*.jpeg)|*.jpeg|GIF    Image File (*.gif)|*.gif|Bitmaps (*.bmp)|*.bmp");
+}

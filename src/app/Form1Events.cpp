@@ -1,0 +1,81 @@
+// Which handler each event of the window and its controls runs.
+#include "app/Form1.h"
+#include "game/Auction.h"
+#include "game/Cards.h"
+#include "game/NewDeal.h"
+#include "game/TurnEngine.h"
+#include "view/CardFlight.h"
+#include "view/TablePainting.h"
+
+void TForm1::BindEvents()
+{
+    DealSeed = kebda::ClockSeed;
+    Events.Paint = [this](toolkit::Canvas& canvas) { view::OnPaint(*this, canvas); };
+    Events.Click = [this] { view::FormOnClick(*this, Pointer()); };
+    Events.KeyDown = [this](int key, Qt::KeyboardModifiers shift) { this->OnKeyDown(key, shift); };
+    GoTimer.OnTimer = [this] { GoTimerOn(); };
+
+    Start->OnClick = [this](toolkit::Control&) { NewGame(); };
+    auto pass = [this](toolkit::Control&) {
+        kebda::PassOnclick(S, B, *this);
+        Refresh();
+    };
+    PASS->OnClick = Arrow2->OnClick = Arrow3->OnClick = Arrow4->OnClick = pass;
+    SL1->OnClick = [this](toolkit::Control&) {
+        kebda::SL1Click(S, B);
+        Refresh();
+    };
+    for (int player = 2; player <= 4; ++player) {
+        OfferButton(player)->OnClick = [this, player](toolkit::Control&) {
+            kebda::Sell(S, B, player);
+            Refresh();
+        };
+    }
+}
+
+void TForm1::NewGame()
+{
+    kebda::CardRandom random(DealSeed());
+    kebda::NewGame(S, B, *this, random);
+    Refresh();
+}
+
+void TForm1::GoTimerOn()
+{
+    kebda::GoTimerOn(S, B, *this);
+    Refresh();
+}
+
+void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    if (shift.testFlag(Qt::AltModifier) && key == Qt::Key_D) {
+        S.OpenCards = true;
+    }
+    if (shift.testFlag(Qt::ControlModifier) && key == Qt::Key_D)
+        DMemo->SetVisible(!DMemo->Visible());
+    if (key == Qt::Key_Escape) {
+        if (DMemo->Visible())
+            DMemo->Hide();
+        else
+            showMinimized();
+    }
+    if (key == Qt::Key_F2 || key == Qt::Key_F12)
+        NewGame();
+}
+
+void TForm1::FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand)
+{
+    Refresh();
+    view::FlyCard(*this, fromTop, fromLeft, toTop, toLeft, card, hand);
+}
+
+void TForm1::LoadPicture()
+{
+    for (int player = 1; player <= 4; ++player) {
+        toolkit::ImageControl* frame = PictureFrame(player);
+        frame->SetPicture(UresKep->Picture());
+        S.HasPicture[player] = false;
+        frame->SetHint(QString::fromStdString(kebda::EmptyFrameHint));
+        frame->Show();
+    }
+}

@@ -1,0 +1,21 @@
+#include "app/Form1.h"
+#include "toolkit/MessageBox.h"
+
+#include <QApplication>
+
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    try {
+        TForm1 Form1;
+        Form1.OnCreate();
+        Form1.show();
+        return app.exec();
+    } catch (const std::exception& broken) {
+        toolkit::ShowMessage(nullptr, QStringLiteral("Kebda"),
+                             QStringLiteral("A program nem indítható:\n%1").arg(QString::fromStdString(broken.what())));
+        return 1;
+    }
+}

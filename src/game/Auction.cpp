@@ -1,0 +1,83 @@
+#include "game/Auction.h"
+
+#include "ai/Dobas.h"
+#include "game/ScoreBoard.h"
+
+namespace kebda {
+
+namespace {
+
+void MoveStart(GameState& state, Board& board, int seller, int buyer, int price)
+{
+    state.Scores[buyer] -= price;
+    state.DealGains[buyer] = -price;
+    state.Scores[seller] += price;
+    state.DealGains[seller] = price;
+    ShowPoint(board, state.Scores, state.DealGains);
+    HideOffers(board);
+}
+
+} // namespace
+
+void HideOffers(Board& board)
+{
+    for (ButtonModel& offer : board.Offer)
+        offer.Visible = false;
+}
+
+void ClearPassOffer(Board& board)
+{
+    board.Pass.Caption.clear();
+    board.Pass.Hint = PassHint;
+}
+
+void SL1Click(GameState& state, Board& board)
+{
+    const int price = state.StartPrice[1];
+    if (price <= 0)
+        return;
+    state.Turn = 1;
+    MoveStart(state, board, state.Starter, 1, price);
+    ShowArrow(state, board, 1);
+    state.Buyer = 0;  // a later PASS in this deal sells nothing
+}
+
+void Sell(GameState& state, Board& board, int player)
+{
+    board.HintHandVisible = false;
+    const int price = state.StartPrice[player];
+    if (price <= 0)
+        return;
+    state.Turn = PauseTurnOffset + player;
+    MoveStart(state, board, 1, player, price);
+}
+
+void PassOnclick(GameState& state, Board& board, TableView& view)
+{
+    if (state.Turn == 1) {
+        board.HintHandVisible = false;
+        if (state.StartCard == NoStartCard) {
+            HideOffers(board);
+            if (state.Buyer > 0)
+                Sell(state, board, state.Buyer);
+            ClearPassOffer(board);
+        } else {
+            // Dobas only decides for the human: it leaves the hand copy alone.
+            state.DebugPlayer = 1;
+            HandRow hand = state.Hands[1];
+            int cardsLeft = state.CardsLeft[1];
+            Dobas(state, board, view, hand, cardsLeft);
+            if (state.LastMove != 0)
+                board.Pass.Enabled = false;
+            else
+                state.Turn = PauseTurnOffset + 2;
+        }
+    }
+    if (state.Turn == 0) {
+        state.Turn = PauseTurnOffset + state.Starter;
+        ClearPassOffer(board);
+        board.Pass.Enabled = true;
+    }
+}
+
+} // namespace kebda

@@ -1,0 +1,69 @@
+#include "game/Cards.h"
+
+#include <chrono>
+#include <utility>
+
+namespace kebda {
+
+const Indexed<std::string, 0, 32> CardNames{
+    "**",
+    "M7", "M8", "M9", "M10", "Malso", "Mfelso", "Mkiraly", "Masz",
+    "P7", "P8", "P9", "P10", "Palso", "Pfelso", "Pkiraly", "Pasz",
+    "T7", "T8", "T9", "T10", "Talso", "Tfelso", "Tkiraly", "Tasz",
+    "Z7", "Z8", "Z9", "Z10", "Zalso", "Zfelso", "Zkiraly", "Zasz",
+};
+
+const Indexed<std::string, 1, 32> SuitNames = [] {
+    Indexed<std::string, 1, 32> names;
+    const char* suits[] = {"Makk", "Piros", "Tök", "Zöld"};
+    for (int card = 1; card <= CardCount; ++card)
+        names[card] = suits[SuitOf(card) - 1];
+    return names;
+}();
+
+int Inci(const int& card)
+{
+    int r = card + 1;
+    for (int suitEnd = 8; suitEnd <= CardCount; suitEnd += 8) {
+        if (card >= suitEnd - 7 && card <= suitEnd && r > suitEnd)
+            r -= 8;
+    }
+    return r;
+}
+
+void SortCard(HandRow& hand)
+{
+    for (int i = 1; i <= 8; ++i)
+        for (int j = i; j <= 8; ++j)
+            if (hand[i] > hand[j])
+                std::swap(hand[i], hand[j]);
+}
+
+std::uint64_t ClockSeed()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto midnight = floor<days>(now);
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(now - midnight).count());
+}
+
+void ShuffleAndDeal(GameState& state, CardRandom& random)
+{
+    for (int k = 1; k <= CardCount; ++k)
+        state.Deck[k] = k;
+    for (int i = 1; i <= 31; ++i) {
+        const int j = i + random.Below(33 - i);
+        std::swap(state.Deck[i], state.Deck[j]);
+    }
+    for (int p = 1; p <= 4; ++p) {
+        for (int k = 1; k <= 8; ++k) {
+            state.Hands[p][k] = state.Deck[8 * (p - 1) + k];
+            state.PlayedCards[p][k] = 0;
+        }
+    }
+    for (int p = 1; p <= 4; ++p)
+        SortCard(state.Hands[p]);
+    state.DealtHands = state.Hands;
+}
+
+} // namespace kebda

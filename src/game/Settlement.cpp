@@ -1,0 +1,86 @@
+#include "game/Settlement.h"
+
+#include "game/ScoreBoard.h"
+
+#include <string>
+
+namespace kebda {
+
+namespace {
+
+// Where the logo stands beside each winner's seat, from the top left of pile image DM.
+constexpr PerPlayer<TopLeft> LogoOffset{{64, 110}, {25, 220}, {-10, 110}, {25, 0}};
+
+std::string ResultHint(int player, int multiplier, const PerPlayer<int>& cardsLeft)
+{
+    if (player == 1) {
+        const int won = multiplier * (cardsLeft[2] + cardsLeft[3] + cardsLeft[4]);
+        return " Gratulálok, nyertél " + std::to_string(won) + " pontot!";
+    }
+    return " Sajnálom, vesztettél " + std::to_string(multiplier * cardsLeft[1]) + " pontot!";
+}
+
+} // namespace
+
+int FinishMultiplier(const PerPlayer<int>& cardsLeft, const HandRows& playedCards, const PileRecords& piles)
+{
+    int multiplier = 1;
+    for (int p = 1; p <= 4; ++p) {
+        if (cardsLeft[p] != 0)
+            continue;
+        for (const PileRecord& pile : piles)
+            if (playedCards[p][8] == pile.First)
+                multiplier = 2;
+    }
+    return multiplier;
+}
+
+void PayOut(const PerPlayer<int>& cardsLeft, int multiplier, PerPlayer<int>& scores, PerPlayer<int>& gains)
+{
+    int allLeft = 0;
+    for (int left : cardsLeft)
+        allLeft += left;
+    for (int p = 1; p <= 4; ++p) {
+        if (cardsLeft[p] == 0) {
+            scores[p] += multiplier * allLeft;
+            gains[p] += multiplier * allLeft;
+        }
+    }
+    bool anyLow = false;
+    for (int p = 1; p <= 4; ++p) {
+        scores[p] -= multiplier * cardsLeft[p];
+        gains[p] -= multiplier * cardsLeft[p];
+        anyLow = anyLow || scores[p] < 20;
+    }
+    if (anyLow)
+        for (int& score : scores)
+            score += 100;
+}
+
+void Settle(GameState& state, Board& board, TableView& view)
+{
+    board.TimerEnabled = false;
+    board.Pass.Visible = false;
+    board.ArrowVisible.fill(false);
+
+    const int multiplier = FinishMultiplier(state.CardsLeft, state.PlayedCards, state.Piles);
+    TopLeft logo = board.LogoPos;
+    for (int p = 1; p <= 4; ++p) {
+        if (state.CardsLeft[p] != 0)
+            continue;
+        board.Smile[p].Visible = true;
+        board.Smile[p].Hint = ResultHint(p, multiplier, state.CardsLeft);
+        logo = {state.PilePos[1].Top + LogoOffset[p].Top, state.PilePos[1].Left + LogoOffset[p].Left};
+    }
+    PayOut(state.CardsLeft, multiplier, state.Scores, state.DealGains);
+    state.SavedScores = state.Scores;
+    ShowPoint(board, state.SavedScores, state.DealGains);
+    view.SavePoint();
+
+    if (multiplier == 2) {
+        board.LogoPos = logo;
+        board.LogoVisible = true;
+    }
+}
+
+} // namespace kebda

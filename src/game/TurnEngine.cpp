@@ -1,0 +1,54 @@
+#include "game/TurnEngine.h"
+
+#include "ai/Dobas.h"
+#include "game/Auction.h"
+#include "game/ScoreBoard.h"
+#include "game/Settlement.h"
+
+namespace kebda {
+
+namespace {
+
+bool AnyHandEmpty(const GameState& state)
+{
+    for (int left : state.CardsLeft)
+        if (left == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void GoTimerOn(GameState& state, Board& board, TableView& view)
+{
+    // The caption carries the human's sale offer, which lapses once the human is not to move.
+    if (!board.Pass.Caption.empty() && state.Turn != 1)
+        ClearPassOffer(board);
+
+    state.GameOver = AnyHandEmpty(state);
+    if (state.GameOver) {
+        Settle(state, board, view);
+        return;
+    }
+    // A tick that comes while a card is flying must not start another move.
+    if (state.Flying)
+        return;
+
+    state.DebugPlayer = state.Turn;
+    if (state.Turn >= 2 && state.Turn <= 4)
+        Dobas(state, board, view, state.Hands[state.Turn], state.CardsLeft[state.Turn]);
+    state.GameOver = AnyHandEmpty(state);
+    if (state.GameOver || state.Turn == 0 || state.Turn == 1)
+        return;
+
+    ++state.Turn;
+    if (state.Turn > 100)
+        state.Turn -= 100;
+    if (state.Turn > 4) {
+        state.Turn = 1;
+        board.Pass.Enabled = true;
+    }
+    ShowArrow(state, board, state.Turn);
+}
+
+} // namespace kebda

@@ -1,0 +1,105 @@
+#include "view/CardFlight.h"
+
+#include "app/Form1.h"
+#include "game/Cards.h"
+#include "view/TablePainting.h"
+
+#include <QThread>
+
+namespace view {
+
+namespace {
+
+// Flying stays true exactly as long as the flight, however the flight ends.
+class FlyingFlag {
+public:
+    explicit FlyingFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlyingFlag() { flag_ = false; }
+    FlyingFlag(const FlyingFlag&) = delete;
+    FlyingFlag& operator=(const FlyingFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+kebda::Rect FanSlot(const kebda::FanLayout& fan, int k)
+{
+    const int top = fan.Top + (k - 1) * fan.Step;
+    return {fan.Left, top, fan.Left + 40, top + 65};
+}
+
+// The slot the card leaves shows it played: shaded in the open view, a small face in the
+// closed one. The side fans overlap, so the cards below it are drawn again.
+void MarkOrigin(TForm1& form, toolkit::Canvas& canvas, const kebda::Rect& origin, int card, const kebda::HandRow& hand)
+{
+    const kebda::GameState& s = form.S;
+    const bool sideFan = s.Turn == 2 || s.Turn == 4;
+    if (s.OpenCards) {
+        DrawCard(form, canvas, card + kebda::ShadedMark, origin);
+        if (sideFan) {
+            for (int k = 1; k <= 8; ++k) {
+                const int code = hand[k] == card ? card + kebda::ShadedMark : s.DealtHands[s.Turn][k];
+                DrawCard(form, canvas, code, FanSlot(kebda::HandLayout[s.Turn], k));
+            }
+        }
+    } else {
+        canvas.StretchDraw(ToQRect(origin), form.WorkBitmap);
+        canvas.Brush = Qt::black;
+        canvas.FrameRect(ToQRect(origin));
+        if (sideFan) {
+            const int n = s.CardsLeft[s.Turn];
+            for (int k = 10 - n; k <= 8; ++k)
+                DrawCard(form, canvas, kebda::CardBack, FanSlot(kebda::HandLayout[s.Turn], k));
+        }
+    }
+}
+
+} // namespace
+
+int FlyCard(TForm1& form, int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand)
+{
+    FlyingFlag flying(form.S.Flying);
+    toolkit::Canvas& canvas = form.WindowCanvas();
+    GetCard(form, card, form.WorkBitmap);
+
+    const kebda::Rect origin{fromLeft, fromTop, fromLeft + 40, fromTop + 65};
+    MarkOrigin(form, canvas, origin, card, hand);
+    form.ShowNow(QRect(0, 0, form.ClientSize().width(), form.ClientSize().height()));
+
+    canvas.Mode = toolkit::CopyMode::Plain;
+    form.BackBitmap = canvas.Image().copy();
+    const QImage& back = form.BackBitmap;
+    auto restore = [&](const QRect& r) { canvas.CopyRect(r, back, r); };
+
+    int x = fromLeft;
+    int y = fromTop;
+    int frames = 0;
+    while (y != toTop || x != toLeft) {
+        const int x0 = x;
+        const int y0 = y;
+        if (y0 < toTop) {
+            restore(toolkit::Span(x0 - 1, y0, x0 + 81, y0 + 1));
+            y = y0 + 1;
+        } else if (y0 > toTop) {
+            restore(toolkit::Span(x0 - 1, y0 + 130, x0 + 81, y0 + 131));
+            y = y0 - 1;
+        }
+        if (x0 < toLeft) {
+            restore(toolkit::Span(x0 - 1, y0, x0, y0 + 131));
+            x = x0 + 1;
+        } else if (x0 > toLeft) {
+            restore(toolkit::Span(x0 + 79, y0, x0 + 80, y0 + 131));
+            x = x0 - 1;
+        }
+        canvas.Draw(x, y, form.WorkBitmap, false);
+        ++frames;
+        form.ShowNow(QRect(std::min(x, x0) - 1, std::min(y, y0), 83, 132));
+        if (form.FlightPaceMicroseconds > 0)
+            QThread::usleep(form.FlightPaceMicroseconds);
+    }
+    restore(toolkit::Span(toLeft - 1, toTop, toLeft, toTop + 131));
+    form.ShowNow(toolkit::Span(toLeft - 1, toTop, toLeft, toTop + 131));
+    return frames;
+}
+
+} // namespace view

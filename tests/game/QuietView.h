@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/TableView.h"
+
+#include <string>
+#include <vector>
+
+namespace kebda::test {
+
+// A table nobody looks at: keeps the memo and counts what the rules asked of the screen.
+class QuietView : public TableView {
+public:
+    struct Lines : LineSink {
+        std::vector<std::string> lines;
+        void Clear() override { lines.clear(); }
+        void Append(const std::string& line) override { lines.push_back(line); }
+    };
+
+    Lines memo;
+    int refreshes = 0;
+    int repaints = 0;
+    int flights = 0;
+    int pictureLoads = 0;
+    int saves = 0;
+
+    LineSink& Memo() override { return memo; }
+    void Refresh() override { ++refreshes; }
+    void RepaintTable() override { ++repaints; }
+    void FlyCard(int, int, int, int, int, const HandRow&) override { ++flights; }
+    void LoadPicture() override { ++pictureLoads; }
+    void SavePoint() override { ++saves; }
+};
+
+} // namespace kebda::test
