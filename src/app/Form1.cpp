@@ -41,6 +41,7 @@ TForm1::TForm1() : Surface(ClientArea)
     CreateControls();
     memoLines_ = std::make_unique<MemoLines>(*DMemo);
     ReportProblem = [this](const QString& text) { toolkit::ShowMessage(this, windowTitle(), text); };
+    SyncControls();
     BindEvents();
     // Start-up belongs to the first activation, but without a window manager a window may
     // never be activated: the first showing counts as well. Either way it happens once.

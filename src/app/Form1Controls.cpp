@@ -134,9 +134,10 @@ void TForm1::CreateControls()
     Start->SetGlyph(ResourcePicture("GLYPH_START"));
     PASS->SetCaption(QString());
     PASS->SetGlyph(ResourcePicture("GLYPH_PASS"));
-    for (PushButton* offer : {SL3, SL2, SL4})
-        offer->SetCaption(QStringLiteral("99"));
-    SL1->SetCaption(QStringLiteral("99  "));
+    // The offer buttons' captions live in the board model, which the buttons mirror.
+    for (int player = 2; player <= 4; ++player)
+        B.Offer[player].Caption = "99";
+    B.Offer[1].Caption = "99  ";
     SL1->SetGlyph(ResourcePicture("GLYPH_SL1"));
     HelpButton->SetHint(QStringLiteral("Súgó"));
     HelpButton->SetCursorShape(Qt::WhatsThisCursor);
