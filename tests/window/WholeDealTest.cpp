@@ -1,0 +1,82 @@
+#include "WindowFixture.h"
+
+#include "ai/Dobas.h"
+#include "game/Auction.h"
+#include "game/Piles.h"
+#include "game/ScoreFile.h"
+
+#include <numeric>
+
+namespace {
+
+// The human's side of the table, played by direct calls: decline or keep the start, open with
+// the card the evaluation chose, then play what the computer logic would, or pass.
+void HumanMoves(TForm1& f)
+{
+    kebda::GameState& s = f.S;
+    if (s.Turn == 0) {
+        kebda::PassOnclick(s, f.B, f);
+        return;
+    }
+    if (s.Turn != 1)
+        return;
+    int slot = 0;
+    if (s.StartCard == kebda::NoStartCard) {
+        kebda::PassOnclick(s, f.B, f);  // no sale: the human keeps the start and opens
+        if (s.Turn != 1)
+            return;
+        slot = s.StartChoice[1].Slot;
+    } else {
+        kebda::HandRow copy = s.Hands[1];
+        int scratch = s.CardsLeft[1];
+        s.DebugPlayer = 1;
+        kebda::Dobas(s, f.B, f, copy, scratch);
+        slot = s.LastMove;
+    }
+    if (slot == 0) {
+        kebda::PassOnclick(s, f.B, f);
+        return;
+    }
+    for (int pile = 1; pile <= 4; ++pile) {
+        if (kebda::PutDown(s, f.B, f, pile, slot))
+            return;
+    }
+    ADD_FAILURE() << "no pile took the human's playable card";
+}
+
+} // namespace
+
+using WholeDeal = WindowFixture;
+
+TEST_F(WholeDeal, TicksDriveEveryDealToItsSettlementAndTheScoreFile)
+{
+    TForm1& f = Open(20261213);
+    for (int deal = 1; deal <= 4; ++deal) {
+        f.NewGame();
+        const int before = std::accumulate(f.S.SavedScores.begin(), f.S.SavedScores.end(), 0);
+        int ticks = 0;
+        while (f.GoTimer.Enabled() && ticks < 400) {
+            HumanMoves(f);
+            f.Refresh();
+            f.GoTimerOn();
+            ++ticks;
+        }
+        ASSERT_TRUE(f.S.GameOver) << "deal " << deal;
+        ASSERT_FALSE(f.GoTimer.Enabled());
+
+        int winners = 0;
+        for (int p = 1; p <= 4; ++p) {
+            winners += f.S.CardsLeft[p] == 0;
+            EXPECT_EQ(f.SmileImage(p)->Visible(), f.S.CardsLeft[p] == 0);
+        }
+        EXPECT_GE(winners, 1);
+        const int after = std::accumulate(f.S.SavedScores.begin(), f.S.SavedScores.end(), 0);
+        EXPECT_TRUE(after == before || after == before + 400) << before << " → " << after;
+
+        const kebda::ReadOutcome saved = kebda::ReadScoreFile(ScoreFile());
+        ASSERT_EQ(saved.Status, kebda::ReadStatus::Read);
+        EXPECT_EQ(saved.Contents.Scores, f.S.SavedScores);
+        EXPECT_EQ(saved.Contents.PicturePaths[3], kebda::NoPicture);
+    }
+    EXPECT_TRUE(problems.isEmpty());
+}
