@@ -1,5 +1,7 @@
 #include "toolkit/Canvas.h"
 
+#include <vector>
+
 namespace toolkit {
 
 QRgb TransparentColorOf(const QImage& picture)
@@ -23,10 +25,26 @@ void Canvas::ResetClip()
     clip_ = image_.rect();
 }
 
-void Canvas::Put(int x, int y, QRgb source)
+// Writes n source pixels into a row, honouring the copy mode; `clear` pixels are skipped
+// when skipClear is set.
+static void PutRow(QRgb* to, const QRgb* from, int n, CopyMode mode, bool skipClear, QRgb clear)
 {
-    QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    line[x] = Mode == CopyMode::And ? (line[x] & source) | 0xff000000u : source | 0xff000000u;
+    if (!skipClear && mode == CopyMode::Plain) {
+        for (int i = 0; i < n; ++i)
+            to[i] = from[i] | 0xff000000u;
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const QRgb pixel = from[i] | 0xff000000u;
+        if (skipClear && pixel == clear)
+            continue;
+        to[i] = mode == CopyMode::And ? (to[i] & pixel) | 0xff000000u : pixel;
+    }
+}
+
+QRgb* Canvas::Row(int y)
+{
+    return reinterpret_cast<QRgb*>(image_.scanLine(y));
 }
 
 void Canvas::FillRect(const QRect& r)
@@ -74,13 +92,8 @@ void Canvas::Draw(int x, int y, const QImage& picture, bool transparent)
     const QRgb clear = TransparentColorOf(source);
     const QRect area = QRect(x, y, source.width(), source.height()) & clip_;
     for (int ty = area.top(); ty <= area.bottom(); ++ty) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y));
-        for (int tx = area.left(); tx <= area.right(); ++tx) {
-            const QRgb pixel = from[tx - x] | 0xff000000u;
-            if (transparent && pixel == clear)
-                continue;
-            Put(tx, ty, pixel);
-        }
+        const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y)) + (area.left() - x);
+        PutRow(Row(ty) + area.left(), from, area.width(), Mode, transparent, clear);
     }
 }
 
@@ -91,16 +104,17 @@ void Canvas::StretchDraw(const QRect& target, const QImage& picture, bool transp
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     const QRgb clear = TransparentColorOf(source);
     const QRect area = target & clip_;
+    if (area.isEmpty())
+        return;
     const int sw = source.width();
     const int sh = source.height();
+    std::vector<QRgb> row(area.width());
     for (int ty = area.top(); ty <= area.bottom(); ++ty) {
         const int sy = (ty - target.top()) * sh / target.height();
         const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-        for (int tx = area.left(); tx <= area.right(); ++tx) {
-            const QRgb pixel = from[(tx - target.left()) * sw / target.width()] | 0xff000000u;
-            if (!transparent || pixel != clear)
-                Put(tx, ty, pixel);
-        }
+        for (int tx = area.left(); tx <= area.right(); ++tx)
+            row[tx - area.left()] = from[(tx - target.left()) * sw / target.width()];
+        PutRow(Row(ty) + area.left(), row.data(), area.width(), Mode, transparent, clear);
     }
 }
 
@@ -116,8 +130,7 @@ void Canvas::CopyRect(const QRect& to, const QImage& source, const QRect& from)
     const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
     for (int dy = 0; dy < dst.height(); ++dy) {
         const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(src.top() + dy)) + src.left();
-        for (int dx = 0; dx < dst.width(); ++dx)
-            Put(dst.left() + dx, dst.top() + dy, line[dx]);
+        PutRow(Row(dst.top() + dy) + dst.left(), line, dst.width(), Mode, false, 0);
     }
 }
 

@@ -48,7 +48,7 @@ public:
     void CopyRect(const QRect& to, const QImage& source, const QRect& from);
 
 private:
-    void Put(int x, int y, QRgb source);
+    QRgb* Row(int y);
 
     QImage& image_;
     QRect clip_;

@@ -56,6 +56,28 @@ void MarkOrigin(TForm1& form, toolkit::Canvas& canvas, const kebda::Rect& origin
 
 } // namespace
 
+void FlightFrame(toolkit::Canvas& canvas, const QImage& back, const QImage& card, int& x, int& y, int toTop, int toLeft)
+{
+    auto restore = [&](const QRect& r) { canvas.CopyRect(r, back, r); };
+    const int x0 = x;
+    const int y0 = y;
+    if (y0 < toTop) {
+        restore(toolkit::Span(x0 - 1, y0, x0 + 81, y0 + 1));
+        y = y0 + 1;
+    } else if (y0 > toTop) {
+        restore(toolkit::Span(x0 - 1, y0 + 130, x0 + 81, y0 + 131));
+        y = y0 - 1;
+    }
+    if (x0 < toLeft) {
+        restore(toolkit::Span(x0 - 1, y0, x0, y0 + 131));
+        x = x0 + 1;
+    } else if (x0 > toLeft) {
+        restore(toolkit::Span(x0 + 79, y0, x0 + 80, y0 + 131));
+        x = x0 - 1;
+    }
+    canvas.Draw(x, y, card, false);
+}
+
 int FlyCard(TForm1& form, int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand)
 {
     FlyingFlag flying(form.S.Flying);
@@ -69,7 +91,6 @@ int FlyCard(TForm1& form, int fromTop, int fromLeft, int toTop, int toLeft, int 
     canvas.Mode = toolkit::CopyMode::Plain;
     form.BackBitmap = canvas.Image().copy();
     const QImage& back = form.BackBitmap;
-    auto restore = [&](const QRect& r) { canvas.CopyRect(r, back, r); };
 
     int x = fromLeft;
     int y = fromTop;
@@ -77,28 +98,15 @@ int FlyCard(TForm1& form, int fromTop, int fromLeft, int toTop, int toLeft, int 
     while (y != toTop || x != toLeft) {
         const int x0 = x;
         const int y0 = y;
-        if (y0 < toTop) {
-            restore(toolkit::Span(x0 - 1, y0, x0 + 81, y0 + 1));
-            y = y0 + 1;
-        } else if (y0 > toTop) {
-            restore(toolkit::Span(x0 - 1, y0 + 130, x0 + 81, y0 + 131));
-            y = y0 - 1;
-        }
-        if (x0 < toLeft) {
-            restore(toolkit::Span(x0 - 1, y0, x0, y0 + 131));
-            x = x0 + 1;
-        } else if (x0 > toLeft) {
-            restore(toolkit::Span(x0 + 79, y0, x0 + 80, y0 + 131));
-            x = x0 - 1;
-        }
-        canvas.Draw(x, y, form.WorkBitmap, false);
+        FlightFrame(canvas, back, form.WorkBitmap, x, y, toTop, toLeft);
         ++frames;
         form.ShowNow(QRect(std::min(x, x0) - 1, std::min(y, y0), 83, 132));
         if (form.FlightPaceMicroseconds > 0)
             QThread::usleep(form.FlightPaceMicroseconds);
     }
-    restore(toolkit::Span(toLeft - 1, toTop, toLeft, toTop + 131));
-    form.ShowNow(toolkit::Span(toLeft - 1, toTop, toLeft, toTop + 131));
+    const QRect lastColumn = toolkit::Span(toLeft - 1, toTop, toLeft, toTop + 131);
+    canvas.CopyRect(lastColumn, back, lastColumn);
+    form.ShowNow(lastColumn);
     return frames;
 }
 

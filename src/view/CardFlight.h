@@ -2,9 +2,20 @@
 
 #include "game/GameState.h"
 
+#include <QImage>
+
 class TForm1;
 
+namespace toolkit {
+class Canvas;
+}
+
 namespace view {
+
+// One frame: restores from `back` the row and the column the card leaves, moves (x, y) one
+// pixel toward the target on each axis that has not arrived, and draws the card there.
+void FlightFrame(toolkit::Canvas& canvas, const QImage& back, const QImage& card, int& x, int& y, int toTop,
+                 int toLeft);
 
 // Moves a computer's card pixel by pixel from its fan slot to the pile, restoring the table
 // behind it from a snapshot; returns when the card has arrived. Returns the number of frames.

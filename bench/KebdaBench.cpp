@@ -1,0 +1,138 @@
+#include "ai/GoTable.h"
+#include "ai/Stratego.h"
+#include "app/Form1.h"
+#include "game/Cards.h"
+#include "game/LineSink.h"
+#include "view/CardFlight.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+class KeptLines : public kebda::LineSink {
+public:
+    void Clear() override { lines.clear(); }
+    void Append(const std::string& line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
+};
+
+class MemoOnlyView : public kebda::TableView {
+public:
+    kebda::LineSink& Memo() override { return memo; }
+    void Refresh() override {}
+    void RepaintTable() override {}
+    void FlyCard(int, int, int, int, int, const kebda::HandRow&) override {}
+    void LoadPicture() override {}
+    void SavePoint() override {}
+    KeptLines memo;
+};
+
+kebda::GameState Dealt(std::uint64_t seed)
+{
+    kebda::GameState state;
+    kebda::CardRandom random(seed);
+    kebda::ShuffleAndDeal(state, random);
+    return state;
+}
+
+// A window with a dealt table, started in a directory of its own.
+TForm1& DealtWindow()
+{
+    static QTemporaryDir dir;
+    static std::unique_ptr<TForm1> form;
+    if (!form) {
+        std::filesystem::current_path(dir.path().toStdString());
+        form = std::make_unique<TForm1>();
+        form->ReportProblem = [](const QString&) {};
+        form->DealSeed = [] { return 7; };
+        form->show();
+        form->NewGame();
+        form->GoTimer.SetEnabled(false);
+    }
+    return *form;
+}
+
+void Stratego(benchmark::State& bench)
+{
+    kebda::GameState state = Dealt(11);
+    state.StartCard = 12;
+    state.DebugPlayer = 2;
+    for (int pile = 1; pile <= 4; ++pile)
+        state.TrialPiles[pile] = {4 + 8 * (pile - 1), 1, 5 + 8 * (pile - 1), 0};
+    KeptLines memo;
+    int slot = 0, bestPile = 0, total = 0;
+    for (auto _ : bench) {
+        kebda::STRATEGO(state, memo, state.Hands[2], slot, bestPile, total);
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(Stratego);
+
+void MakeGoTableWithMemo(benchmark::State& bench)
+{
+    kebda::GameState state = Dealt(12);
+    state.StartCard = kebda::NoStartCard;
+    state.Starter = 2;
+    kebda::Board board;
+    MemoOnlyView view;
+    for (auto _ : bench) {
+        state.DealtHands = state.Hands;
+        kebda::MakeGoTable(state, board, view);
+        benchmark::DoNotOptimize(view.memo.lines.data());
+    }
+}
+BENCHMARK(MakeGoTableWithMemo);
+
+void FlightFrame(benchmark::State& bench)
+{
+    TForm1& form = DealtWindow();
+    const QImage back = form.WindowCanvas().Image().copy();
+    const QImage card = form.CardImages[20];
+    int x = 578, y = 30;
+    for (auto _ : bench) {
+        view::FlightFrame(form.WindowCanvas(), back, card, x, y, 122, 120);
+        if (x == 120 && y == 122) {
+            x = 578;
+            y = 30;
+        }
+    }
+}
+BENCHMARK(FlightFrame);
+
+void FullTablePaint(benchmark::State& bench)
+{
+    TForm1& form = DealtWindow();
+    const QRect all(QPoint(0, 0), form.ClientSize());
+    for (auto _ : bench)
+        form.RepaintNow(all);
+}
+BENCHMARK(FullTablePaint);
+
+// The reference for the table paint: one plain copy of the whole canvas.
+void WholeCanvasCopy(benchmark::State& bench)
+{
+    TForm1& form = DealtWindow();
+    const QImage back = form.WindowCanvas().Image().copy();
+    const QRect all(QPoint(0, 0), form.ClientSize());
+    for (auto _ : bench)
+        form.WindowCanvas().CopyRect(all, back, all);
+}
+BENCHMARK(WholeCanvasCopy);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
