@@ -118,8 +118,8 @@ void TForm1::InitGame()
     S.StartDir = startDir.string();
     S.ScoreFileName = (startDir / "Kebda.txt").string();
     S.HelpFileName = (startDir / "Kebda.hlp").string();
-    std::error_code ignored;
-    S.HelpFound = std::filesystem::exists(S.HelpFileName, ignored);
+    // The help is built into the program, so it is always found.
+    S.HelpFound = true;
 
     S.PicturePaths.fill(kebda::NoPicture);
     ReadScores();

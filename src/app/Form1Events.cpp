@@ -5,6 +5,9 @@
 #include "game/NewDeal.h"
 #include "game/TurnEngine.h"
 #include "view/CardFlight.h"
+#include "view/Dragging.h"
+#include "view/HelpAndHint.h"
+#include "view/PlayerPictures.h"
 #include "view/TablePainting.h"
 
 void TForm1::BindEvents()
@@ -31,6 +34,10 @@ void TForm1::BindEvents()
             Refresh();
         };
     }
+    for (int player = 1; player <= 4; ++player)
+        PictureFrame(player)->OnClick = [this](toolkit::Control& frame) { view::PictureClick(*this, frame.Tag); };
+    view::BindDragEvents(*this);
+    view::BindHelpEvents(*this);
 }
 
 void TForm1::NewGame()
@@ -59,6 +66,8 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
         else
             showMinimized();
     }
+    if (key == Qt::Key_F1)
+        view::HelpOnClick(*this);
     if (key == Qt::Key_F2 || key == Qt::Key_F12)
         NewGame();
 }
@@ -71,11 +80,5 @@ void TForm1::FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card,
 
 void TForm1::LoadPicture()
 {
-    for (int player = 1; player <= 4; ++player) {
-        toolkit::ImageControl* frame = PictureFrame(player);
-        frame->SetPicture(UresKep->Picture());
-        S.HasPicture[player] = false;
-        frame->SetHint(QString::fromStdString(kebda::EmptyFrameHint));
-        frame->Show();
-    }
+    view::LoadPicture(*this);
 }

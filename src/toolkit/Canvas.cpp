@@ -110,10 +110,10 @@ void Canvas::StretchDraw(const QRect& target, const QImage& picture, bool transp
     const int sh = source.height();
     std::vector<QRgb> row(area.width());
     for (int ty = area.top(); ty <= area.bottom(); ++ty) {
-        const int sy = (ty - target.top()) * sh / target.height();
+        const int sy = static_cast<int>(qint64(ty - target.top()) * sh / target.height());
         const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
         for (int tx = area.left(); tx <= area.right(); ++tx)
-            row[tx - area.left()] = from[(tx - target.left()) * sw / target.width()];
+            row[tx - area.left()] = from[qint64(tx - target.left()) * sw / target.width()];
         PutRow(Row(ty) + area.left(), row.data(), area.width(), Mode, transparent, clear);
     }
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "toolkit/Control.h"
+
+class TForm1;
+
+namespace view {
+
+// The human plays a card by dragging its hand image onto a pile. The card follows the pointer
+// over a snapshot of the table without repainting the window; only drags of H1..H8 count,
+// and only during the human's move.
+
+// Each move of a drag: starts the drag over an image (one snapshot, the card lifted out of
+// it), then moves the card, uncovering the two bands it leaves.
+void OnDragOver(TForm1& form, const toolkit::DragEvent& event, bool& accept);
+// Release over a control that takes drops: the card goes on the pile under the pointer if
+// it fits there, else on the first pile that takes it, else back into the hand.
+void OnDragDrop(TForm1& form, const toolkit::DragEvent& event);
+// The pointer over the bare table: a card left drawn by a release where nothing takes drops
+// (Start, an offer button) is cleared away and shown in the hand again.
+void OnMouseMove(TForm1& form);
+
+// Attaches the three handlers to the window and to the controls that carry them.
+void BindDragEvents(TForm1& form);
+
+} // namespace view

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <Qt>
+
+class TForm1;
+
+namespace view {
+
+// The help button and F1: the program's own help, opened at its contents.
+void HelpOnClick(TForm1& form);
+// A right click on the help button during the human's move: the pointing hand shows the card
+// the computer logic would play, or the pass button when no card fits.
+void HelpRightClick(TForm1& form, Qt::MouseButton button);
+
+// Attaches both to the help button.
+void BindHelpEvents(TForm1& form);
+
+} // namespace view
