@@ -10,8 +10,26 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace toolkit {
+
+namespace {
+
+bool IsWholeRatio(qreal ratio)
+{
+    return qFuzzyCompare(ratio, std::round(ratio));
+}
+
+// At a fractional ratio a smoothed canvas pixel reaches into its neighbours' screen pixels,
+// and the repaint area is rounded to whole screen pixels: repainting one canvas pixel more
+// around a change leaves no stale edge behind, such as a trail of a flying card.
+QRect ScreenArea(const QRect& area, qreal ratio)
+{
+    return IsWholeRatio(ratio) ? area : area.adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
 
 Surface::Surface(QSize clientSize, QWidget* parent)
     : QWidget(parent), image_(clientSize, QImage::Format_RGB32), canvas_(image_)
@@ -48,7 +66,7 @@ void Surface::Invalidate(const QRect& r)
     if (area.isEmpty())
         return;
     pending_ += area;
-    update(area);
+    update(ScreenArea(area, devicePixelRatioF()));
 }
 
 void Surface::Render(const QRect& r)
@@ -100,7 +118,7 @@ void Surface::ShowNow(const QRect& r)
 {
     const QRect area = r & image_.rect();
     if (!area.isEmpty() && isVisible())
-        repaint(area);
+        repaint(ScreenArea(area, devicePixelRatioF()));
 }
 
 void Surface::paintEvent(QPaintEvent* event)
@@ -108,7 +126,15 @@ void Surface::paintEvent(QPaintEvent* event)
     RenderPending();
     QPainter painter(this);
     painter.fillRect(event->rect(), Color);
-    painter.drawImage(event->rect().topLeft(), image_, event->rect() & image_.rect());
+    // The painter scales the canvas by the device pixel ratio. A whole ratio repeats each
+    // pixel and stays crisp; a fractional one is smoothed, and drawn whole under the clip
+    // so that a partial repaint samples the same neighbours as a full one and leaves no seam.
+    if (IsWholeRatio(devicePixelRatioF())) {
+        painter.drawImage(event->rect().topLeft(), image_, event->rect() & image_.rect());
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QPoint(0, 0), image_);
+    }
 }
 
 GraphicControl* Surface::GraphicAt(QPoint p) const

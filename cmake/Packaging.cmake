@@ -1,0 +1,25 @@
+# `cpack -G DEB` in the build folder makes a Debian package of what `cmake --install` installs.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kebda)
+set(CPACK_PACKAGE_VENDOR "Kebda developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hungarian card game against three computer players")
+set(CPACK_PACKAGE_DESCRIPTION [[Kebda is played with the 32-card Hungarian deck against three computer
+players. An auction settles who puts down the first card; four piles then grow
+along their suit from the start rank. Scores are kept from deal to deal.]])
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kebda maintainers <maintainers@kebda.hu>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The score labels are sized for DejaVu Sans.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6widgets6, libqt6gui6, libqt6core6, libjpeg62-turbo")
+endif()
+# A native window on Wayland desktops; X11 needs nothing more.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+
+include(CPack)

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a desktop needs from it:
+# valid launcher and metainfo, every icon size, and a launcher that keeps the scores
+# in the player's data directory.
+# Usage: check-install.sh BUILD_DIR SCRATCH_DIR APP_ID
+set -euo pipefail
+build=$1 scratch=$2 app=$3
+prefix=$scratch/prefix
+rm -rf "$scratch"
+mkdir -p "$scratch"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+desktop=$prefix/share/applications/$app.desktop
+[ -f "$desktop" ] || fail "no launcher $desktop"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$desktop"
+else
+  echo "skipped: desktop-file-validate is not installed"
+fi
+if command -v appstreamcli >/dev/null; then
+  # The tree check also finds the launcher the metainfo names.
+  appstreamcli validate-tree --no-net "$prefix"
+else
+  echo "skipped: appstreamcli is not installed"
+fi
+
+grep -qx "Icon=$app" "$desktop" || fail "launcher icon is not $app"
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$prefix/bin/$exec_name" ] || fail "launcher runs $exec_name, which is not installed"
+
+# Width and height sit big-endian at bytes 16..23 of a PNG.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3*256+$4 "x" $7*256+$8 }'; }
+for size in 16 22 24 32 48 64 128 256; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png
+  [ -f "$icon" ] || fail "no $size px icon"
+  [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "$icon is $(png_size "$icon")"
+done
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$app.svg" ] || fail "no scalable icon"
+
+# Starts the launcher from elsewhere and waits for the score file in data_dir.
+expect_scores_in() {
+  local data_dir=$1 started=$scratch/started-here
+  shift
+  mkdir -p "$started"
+  (cd "$started" && exec env "$@" QT_QPA_PLATFORM=offscreen "$prefix/bin/$exec_name") &
+  local game=$!
+  for _ in $(seq 50); do
+    [ -f "$data_dir/Kebda.txt" ] && break
+    sleep 0.1
+  done
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  [ -f "$data_dir/Kebda.txt" ] || fail "no score file in $data_dir"
+  [ ! -e "$started/Kebda.txt" ] || fail "score file written where the launcher was started"
+}
+home=$scratch/home
+mkdir -p "$home"
+expect_scores_in "$scratch/my data/kebda" HOME="$home" XDG_DATA_HOME="$scratch/my data"
+expect_scores_in "$home/.local/share/kebda" HOME="$home" XDG_DATA_HOME=
+echo "installed layout and launcher OK"
