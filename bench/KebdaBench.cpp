@@ -1,6 +1,7 @@
 #include "ai/GoTable.h"
 #include "ai/Stratego.h"
 #include "app/Form1.h"
+#include "DealPlayer.h"
 #include "game/Cards.h"
 #include "game/LineSink.h"
 #include "view/CardFlight.h"
@@ -88,6 +89,19 @@ void MakeGoTableWithMemo(benchmark::State& bench)
     }
 }
 BENCHMARK(MakeGoTableWithMemo);
+
+// A whole deal as kebda-sim plays it: auction, every move, the settlement.
+void SimulatedDeal(benchmark::State& bench)
+{
+    kebda::sim::DealPlayer player({100, 100, 100, 100});
+    int number = 0;
+    for (auto _ : bench) {
+        ++number;
+        const kebda::sim::DealRecord deal = player.PlayDeal(number, static_cast<std::uint64_t>(number));
+        benchmark::DoNotOptimize(deal.moves);
+    }
+}
+BENCHMARK(SimulatedDeal);
 
 void FlightFrame(benchmark::State& bench)
 {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/LineSink.h"
+#include "game/TableView.h"
+
+#include <string>
+#include <vector>
+
+namespace kebda {
+
+// A table nobody watches, for playing deals without a window: the screen calls do nothing,
+// the memo is dropped unless asked to keep it, and score-file writes are only counted.
+class HeadlessView : public TableView {
+public:
+    explicit HeadlessView(bool keepMemo = false) : memo_(keepMemo) {}
+
+    LineSink& Memo() override { return memo_; }
+    void Refresh() override {}
+    void RepaintTable() override {}
+    void FlyCard(int, int, int, int, int, const HandRow&) override {}
+    void LoadPicture() override {}
+    void SavePoint() override { ++savePoints_; }
+
+    // The memo since its last clear; always empty when it is not kept.
+    const std::vector<std::string>& MemoLines() const { return memo_.lines; }
+    int SavePoints() const { return savePoints_; }
+
+private:
+    struct Sink : LineSink {
+        explicit Sink(bool keep) : keep(keep) {}
+        void Clear() override { lines.clear(); }
+        void Append(const std::string& line) override;
+        bool keep;
+        std::vector<std::string> lines;
+    };
+
+    Sink memo_;
+    int savePoints_ = 0;
+};
+
+} // namespace kebda

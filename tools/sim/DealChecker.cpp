@@ -1,0 +1,228 @@
+#include "DealChecker.h"
+
+#include "game/Cards.h"
+
+#include <array>
+
+namespace kebda::sim {
+
+namespace {
+
+std::string Name(int card)
+{
+    const std::string code = std::to_string(card);
+    return card >= 1 && card <= CardCount ? CardNames[card] + " (" + code + ")" : code;
+}
+
+std::string Seat(int p) { return "seat " + std::to_string(p); }
+std::string PileName(int k) { return "pile " + std::to_string(k); }
+
+bool Holds(const HandRow& hand, int card)
+{
+    for (int held : hand)
+        if (held == card)
+            return true;
+    return false;
+}
+
+int Sum(const PerPlayer<int>& values)
+{
+    int sum = 0;
+    for (int v : values)
+        sum += v;
+    return sum;
+}
+
+} // namespace
+
+bool DealChecker::DealStarted(const GameState& state, const Board& board)
+{
+    fault_.reset();
+    stepNumber_ = 0;
+    turns_.fill(0);
+    for (std::vector<int>& cards : pileCards_)
+        cards.clear();
+    Remember(state, board);
+    if (auto what = CheckTable(state, board)) {
+        fault_ = Fault{0, "the deal", *what};
+        return false;
+    }
+    return true;
+}
+
+bool DealChecker::AfterMove(const Move& move, const GameState& state, const Board& board)
+{
+    ++stepNumber_;
+    const bool tick = move.kind == Move::Kind::Tick;
+    auto what = CheckCardDown(!tick, state);
+    if (!what)
+        what = CheckTable(state, board);
+    if (!what)
+        what = CheckPoints(state, board);
+    if (!what)
+        what = CountTurns(tick, state);
+    if (what) {
+        const std::string stepText = Describe(move) + (tick ? " with Turn " + std::to_string(seen_.turn) : "");
+        fault_ = Fault{stepNumber_, stepText, *what};
+    }
+    Remember(state, board);
+    return !what;
+}
+
+// Finds the card this move put down, from PlayedCards and from the pile that grew, and
+// lays it on the checker's own copy of that pile once it is known to be legal there.
+std::optional<std::string> DealChecker::CheckCardDown(bool bySeatOne, const GameState& state)
+{
+    bool anyDown = false;
+    for (const PileRecord& pile : seen_.piles)
+        anyDown = anyDown || pile.Count > 0;
+    if (anyDown && state.StartCard != seen_.startCard)
+        return "StartCard changed from " + Name(seen_.startCard) + " to " + Name(state.StartCard);
+
+    int seat = 0, card = 0, cardsDown = 0;
+    for (int p = 1; p <= 4; ++p) {
+        for (int k = 1; k <= 8; ++k) {
+            const int before = seen_.played[p][k];
+            const int now = state.PlayedCards[p][k];
+            if (before == now)
+                continue;
+            if (before != 0)
+                return "PlayedCards[" + std::to_string(p) + "][" + std::to_string(k) + "] changed from " +
+                       Name(before) + " to " + Name(now);
+            seat = p;
+            card = now;
+            ++cardsDown;
+        }
+    }
+    int pile = 0, pilesGrown = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const int before = seen_.piles[k].Count;
+        const int now = state.Piles[k].Count;
+        if (before == now)
+            continue;
+        if (now != before + 1)
+            return PileName(k) + " went from " + std::to_string(before) + " to " + std::to_string(now) + " cards";
+        pile = k;
+        ++pilesGrown;
+    }
+    if (cardsDown != pilesGrown)
+        return std::to_string(cardsDown) + " cards recorded as played, but " + std::to_string(pilesGrown) +
+               " piles grew";
+    if (cardsDown > 1)
+        return std::to_string(cardsDown) + " cards went down in one move";
+    if (cardsDown == 0)
+        return std::nullopt;
+
+    const int mover = bySeatOne ? 1 : seen_.turn;
+    if (seat != mover)
+        return Seat(seat) + " put " + Name(card) + " down out of turn (Turn " + std::to_string(seen_.turn) + ")";
+    if (!Holds(seen_.hands[seat], card) || Holds(state.Hands[seat], card))
+        return Name(card) + " went down but did not leave " + Seat(seat) + "'s hand";
+
+    const std::vector<int>& cards = pileCards_[pile];
+    if (!anyDown) {
+        if (state.StartCard != card)
+            return "the first card " + Name(card) + " is not the StartCard " + Name(state.StartCard);
+    } else if (cards.empty()) {
+        if (RankOf(card) != RankOf(state.StartCard))
+            return Name(card) + " opened " + PileName(pile) + ", but the start card is " + Name(state.StartCard);
+    } else if (card != Inci(cards.back())) {
+        return Name(card) + " went on " + PileName(pile) + ", whose top card is " + Name(cards.back());
+    }
+    pileCards_[pile].push_back(card);
+    return std::nullopt;
+}
+
+std::optional<std::string> DealChecker::CheckTable(const GameState& state, const Board& board) const
+{
+    std::array<int, CardCount + 1> places{};
+    for (int p = 1; p <= 4; ++p) {
+        int held = 0, played = 0;
+        for (int k = 1; k <= 8; ++k) {
+            const int card = state.Hands[p][k];
+            if (card < 0 || card > CardCount)
+                return Seat(p) + " holds " + Name(card) + " in slot " + std::to_string(k);
+            if (card != 0) {
+                ++places[card];
+                ++held;
+            }
+            played += state.PlayedCards[p][k] != 0;
+        }
+        if (held != state.CardsLeft[p])
+            return Seat(p) + " holds " + std::to_string(held) + " cards, but CardsLeft is " +
+                   std::to_string(state.CardsLeft[p]);
+        if (played != 8 - held)
+            return Seat(p) + " holds " + std::to_string(held) + " cards, but has " + std::to_string(played) +
+                   " recorded as played";
+    }
+    for (const std::vector<int>& cards : pileCards_)
+        for (int card : cards)
+            ++places[card];
+    for (int card = 1; card <= CardCount; ++card)
+        if (places[card] != 1)
+            return Name(card) + " is in " + std::to_string(places[card]) + " places";
+
+    for (int k = 1; k <= 4; ++k) {
+        const std::vector<int>& cards = pileCards_[k];
+        const PileRecord& record = state.Piles[k];
+        const int first = cards.empty() ? 0 : cards.front();
+        const int count = static_cast<int>(cards.size());
+        const int next = cards.empty() ? 0 : Inci(cards.back());
+        if (record.First != first)
+            return PileName(k) + ": First is " + Name(record.First) + ", its first card " + Name(first);
+        if (record.Count != count)
+            return PileName(k) + ": Count is " + std::to_string(record.Count) + ", it holds " + std::to_string(count);
+        if (record.Next != next)
+            return PileName(k) + ": Next is " + Name(record.Next) + ", should be " + Name(next);
+        if (board.PileTag[k] != next)
+            return PileName(k) + ": the image's tag is " + Name(board.PileTag[k]) + ", Next " + Name(next);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> DealChecker::CheckPoints(const GameState& state, const Board& board) const
+{
+    const int change = Sum(state.Scores) - Sum(seen_.scores);
+    const bool settles = seen_.timerOn && !board.TimerEnabled;
+    if (!settles) {
+        if (change != 0)
+            return "the scores' sum changed by " + std::to_string(change) + " outside the settlement";
+        return std::nullopt;
+    }
+    // Payments cancel out; only the top-up adds 100 to each of the four.
+    if (change != 0 && change != 400)
+        return "the settlement changed the scores' sum by " + std::to_string(change);
+    if (state.SavedScores != state.Scores)
+        return "the settlement left SavedScores different from Scores";
+    return std::nullopt;
+}
+
+std::optional<std::string> DealChecker::CountTurns(bool tick, const GameState& state)
+{
+    int mover = 0;
+    const int turn = seen_.turn;
+    if (tick && turn >= 2 && turn <= 4) {
+        // The tick that settles moves nobody: no card, the turn stays.
+        if (state.Turn != turn || state.PlayedCards[turn] != seen_.played[turn])
+            mover = turn;
+    } else if (!tick && turn == 1 && state.Turn == PauseTurnOffset + 2 && state.StartCard != NoStartCard) {
+        mover = 1;  // a card or an accepted pass; a sale leaves no card down
+    }
+    if (mover != 0 && ++turns_[mover] > MaxRounds)
+        return Seat(mover) + " takes turn " + std::to_string(turns_[mover]) + ": the deal has not ended within " +
+               std::to_string(MaxRounds) + " rounds";
+    return std::nullopt;
+}
+
+void DealChecker::Remember(const GameState& state, const Board& board)
+{
+    seen_.hands = state.Hands;
+    seen_.played = state.PlayedCards;
+    seen_.piles = state.Piles;
+    seen_.scores = state.Scores;
+    seen_.turn = state.Turn;
+    seen_.startCard = state.StartCard;
+    seen_.timerOn = board.TimerEnabled;
+}
+
+} // namespace kebda::sim

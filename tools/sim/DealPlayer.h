@@ -1,0 +1,38 @@
+#pragma once
+
+#include "DealRecord.h"
+#include "MoveWatcher.h"
+
+#include "game/Board.h"
+#include "game/GameState.h"
+#include "game/HeadlessView.h"
+
+#include <cstdint>
+
+namespace kebda::sim {
+
+// Plays whole deals as the window does, without one: NewGame, then timer ticks, with seat 1
+// played by PlaySeatOne whenever the table waits for it. Scores and the start carry over
+// from deal to deal as at the table.
+class DealPlayer {
+public:
+    // A deal still running after this many steps (ticks and seat-1 actions) is stuck.
+    static constexpr int StepLimit = 1000;
+
+    explicit DealPlayer(const PerPlayer<int>& scores);
+
+    // The next deal, its cards shuffled from `seed`.
+    DealRecord PlayDeal(long long number, std::uint64_t seed, MoveWatcher* watcher = nullptr);
+
+    // The next deal's start goes to `starter`, so that a single deal can be played again.
+    void SetNextStarter(int starter);
+
+    const GameState& State() const { return state_; }
+
+private:
+    GameState state_;
+    Board board_;
+    HeadlessView view_;
+};
+
+} // namespace kebda::sim

@@ -1,0 +1,20 @@
+#include "DealRecord.h"
+
+namespace kebda::sim {
+
+const char* NameOf(AuctionOutcome outcome)
+{
+    switch (outcome) {
+    case AuctionOutcome::Kept:
+        return "kept";
+    case AuctionOutcome::Sold:
+        return "sold";
+    case AuctionOutcome::Bought:
+        return "bought";
+    case AuctionOutcome::Declined:
+        return "declined";
+    }
+    return "";
+}
+
+} // namespace kebda::sim

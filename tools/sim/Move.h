@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace kebda::sim {
+
+// One step of a deal: a tick of the turn timer, or one thing seat 1 does at the table.
+struct Move {
+    enum class Kind {
+        Tick,
+        Buy,      // SL1: seat 1 buys the start from the computer holding it
+        Decline,  // PASS: seat 1 does not buy the start
+        Sell,     // PASS: seat 1 sells its start to the best bidder
+        Place,    // seat 1 drops the card of `slot`, taken by `pile` (0: by none)
+        Pass,     // PASS during play
+    };
+    Kind kind = Kind::Tick;
+    int slot = 0;
+    int pile = 0;
+};
+
+std::string Describe(const Move& move);
+
+} // namespace kebda::sim

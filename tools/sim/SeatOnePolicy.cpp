@@ -1,0 +1,62 @@
+#include "SeatOnePolicy.h"
+
+#include "ai/Dobas.h"
+#include "game/Auction.h"
+#include "game/Piles.h"
+
+namespace kebda::sim {
+
+namespace {
+
+// The window's drop fallback: the first pile that takes the card.
+Move DropCard(GameState& state, Board& board, TableView& view, int slot)
+{
+    for (int pile = 1; pile <= 4; ++pile)
+        if (PutDown(state, board, view, pile, slot))
+            return {Move::Kind::Place, slot, pile};
+    return {Move::Kind::Place, slot, 0};
+}
+
+} // namespace
+
+int OwnStartValue(const GameState& state) { return (24 - state.StartChoice[1].MinTotal) / 2; }
+
+int HintSlot(GameState& state, Board& board, TableView& view)
+{
+    if (state.StartCard == NoStartCard)
+        return state.StartChoice[1].Slot;
+    // Dobas only decides for seat 1; the copies keep the real hand untouched.
+    state.DebugPlayer = 1;
+    HandRow hand = state.Hands[1];
+    int cardsLeft = state.CardsLeft[1];
+    Dobas(state, board, view, hand, cardsLeft);
+    return state.LastMove;
+}
+
+Move PlaySeatOne(GameState& state, Board& board, TableView& view)
+{
+    const int ownValue = OwnStartValue(state);
+    if (state.Turn == 0) {
+        const int asked = state.StartPrice[1];
+        if (asked > 0 && ownValue >= asked) {
+            SL1Click(state, board);
+            return {Move::Kind::Buy};
+        }
+        PassOnclick(state, board, view);
+        return {Move::Kind::Decline};
+    }
+
+    const bool holdsStart = state.StartCard == NoStartCard && state.Starter == 1;
+    if (holdsStart && state.Buyer > 0 && state.StartPrice[state.Buyer] > ownValue) {
+        PassOnclick(state, board, view);
+        return {Move::Kind::Sell};
+    }
+    const int slot = HintSlot(state, board, view);
+    if (slot == 0) {
+        PassOnclick(state, board, view);
+        return {Move::Kind::Pass};
+    }
+    return DropCard(state, board, view, slot);
+}
+
+} // namespace kebda::sim

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Move.h"
+
+#include "game/Board.h"
+#include "game/GameState.h"
+#include "game/TableView.h"
+
+namespace kebda::sim {
+
+// What the start is worth to seat 1 itself, from its best opening card: the same price
+// the computers put on their own hands. StartPrice[1] cannot be used, since it becomes
+// the asking price while a computer holds the start.
+int OwnStartValue(const GameState& state);
+
+// The hand slot the hint would point at: before the first card the best opening card,
+// afterwards the card the computer logic would play for seat 1; 0 means nothing fits.
+int HintSlot(GameState& state, Board& board, TableView& view);
+
+// Seat 1's turn at the table, through the same calls as the window's buttons and drop:
+// - a computer holds the start: SL1 when OwnStartValue >= StartPrice[1] > 0, else PASS;
+// - seat 1 holds the start: PASS (sell to Buyer) when StartPrice[Buyer] > OwnStartValue,
+//   else open the deal itself;
+// - to play: drop the hint's card, trying piles 1..4 in turn; PASS when the hint has none.
+// Only to be called while Turn is 0 or 1.
+Move PlaySeatOne(GameState& state, Board& board, TableView& view);
+
+} // namespace kebda::sim

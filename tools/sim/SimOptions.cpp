@@ -1,0 +1,125 @@
+#include "SimOptions.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace kebda::sim {
+
+namespace {
+
+template <typename Number>
+Number ParseNumber(std::string_view text, std::string_view option)
+{
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        throw std::invalid_argument("not a number for " + std::string(option) + ": '" + std::string(text) + "'");
+    return value;
+}
+
+std::vector<std::string_view> SplitAtCommas(std::string_view text)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t comma; (comma = text.find(',')) != std::string_view::npos; text.remove_prefix(comma + 1))
+        parts.push_back(text.substr(0, comma));
+    parts.push_back(text);
+    return parts;
+}
+
+} // namespace
+
+SimOptions ParseOptions(int argc, const char* const* argv)
+{
+    SimOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (option == "--check") {
+            options.check = true;
+            continue;
+        }
+        if (option != "--deals" && option != "--seed" && option != "--scores" && option != "--csv" &&
+            option != "--replay")
+            throw std::invalid_argument("unknown option '" + std::string(option) + "'");
+        if (i + 1 >= argc)
+            throw std::invalid_argument(std::string(option) + " needs a value");
+        const std::string_view value = argv[++i];
+
+        if (option == "--deals") {
+            options.deals = ParseNumber<long long>(value, option);
+            if (options.deals < 1)
+                throw std::invalid_argument("--deals must be at least 1");
+        } else if (option == "--seed") {
+            options.seed = ParseNumber<std::uint64_t>(value, option);
+        } else if (option == "--scores") {
+            const std::vector<std::string_view> parts = SplitAtCommas(value);
+            if (parts.size() != 4)
+                throw std::invalid_argument("--scores needs four numbers: A,B,C,D");
+            for (int p = 1; p <= 4; ++p)
+                options.scores[p] = ParseNumber<int>(parts[p - 1], option);
+        } else if (option == "--csv") {
+            options.csvFile = value;
+        } else {
+            const std::vector<std::string_view> parts = SplitAtCommas(value);
+            if (parts.size() != 2)
+                throw std::invalid_argument("--replay needs SEED,STARTER");
+            SimOptions::Replay replay{ParseNumber<std::uint64_t>(parts[0], option), ParseNumber<int>(parts[1], option)};
+            if (replay.starter < 1 || replay.starter > 4)
+                throw std::invalid_argument("--replay: the starter is a seat 1..4");
+            options.replay = replay;
+        }
+    }
+    return options;
+}
+
+void PrintHelp(std::ostream& out)
+{
+    out << R"(Usage: kebda-sim [options]
+
+Plays deals of Kebda without a window, with the game's own rules and computer players
+for seats 2..4, and prints per seat how the deals went.
+
+Options:
+  --deals N          play N deals (default 1000)
+  --seed S           run seed (default 1); the same options give the same output, byte
+                     for byte. Deal n is shuffled from a seed made of S and n.
+  --scores A,B,C,D   starting scores of seats 1..4 (default 100,100,100,100)
+  --csv FILE         write one line per deal: deal, seed, starter, auction outcome
+                     (kept, sold, bought, declined) and price, winner(s), multiplier,
+                     each seat's gain, moves
+  --check            verify the table after every step (a timer tick or an action of
+                     seat 1): every card in exactly one hand slot or pile, every
+                     placement legal, pile records (First, Count, Next and the pile's
+                     tag) true to the cards on the pile, points only moved between
+                     seats (a settlement may add 100 to each score), and every deal
+                     over within 32 rounds. The first violation ends the run with exit
+                     code 1, naming the deal, its seed and the step's number.
+  --replay SEED,STARTER
+                     play the single deal shuffled from SEED with STARTER holding the
+                     start, as named in a violation report
+  --help             show this text
+
+Seat 1 plays by this rule, through the same calls as the window's buttons and drop.
+Its own value of the start is V = (24 - StartChoice[1].MinTotal) div 2, the price the
+computers put on their own hands.
+  - A computer holds the start, asking P = StartPrice[1]: seat 1 buys (SL1) when
+    P > 0 and V >= P, else declines (PASS).
+  - Seat 1 holds the start: it sells to the best bidder (PASS) when
+    StartPrice[Buyer] > V; otherwise it keeps the start and opens.
+  - Its card is the one the hint shows: the opening card StartChoice[1].Slot; during
+    play the slot the computer logic picks for seat 1 (Dobas deciding only, with
+    DebugPlayer 1, giving LastMove). It drops that card on piles 1..4 in turn until one
+    takes it. When LastMove is 0 it passes (PASS).
+
+A move is a seat's turn in play: a card put down or a pass. In the auction rows a price
+of 0 is no offer and is not counted; seat 1's declined prices count both a start it did
+not buy and an offer for its own start that it turned down.
+)";
+}
+
+} // namespace kebda::sim

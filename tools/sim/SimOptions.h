@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/GameState.h"
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace kebda::sim {
+
+struct SimOptions {
+    struct Replay {
+        std::uint64_t seed = 0;
+        int starter = 1;
+    };
+
+    long long deals = 1000;
+    std::uint64_t seed = 1;
+    PerPlayer<int> scores{100, 100, 100, 100};
+    std::string csvFile;  // empty: no CSV
+    bool check = false;
+    bool help = false;
+    std::optional<Replay> replay;
+};
+
+// Reads the command line; throws std::invalid_argument with a message for the user.
+SimOptions ParseOptions(int argc, const char* const* argv);
+
+void PrintHelp(std::ostream& out);
+
+} // namespace kebda::sim

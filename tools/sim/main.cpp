@@ -1,0 +1,23 @@
+// kebda-sim: plays deals headless with the game's own core and reports how they went.
+#include "SimOptions.h"
+#include "SimRun.h"
+
+#include <iostream>
+#include <stdexcept>
+
+int main(int argc, char** argv)
+{
+    using namespace kebda::sim;
+    SimOptions options;
+    try {
+        options = ParseOptions(argc, argv);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "kebda-sim: " << error.what() << "\nTry 'kebda-sim --help'.\n";
+        return 2;
+    }
+    if (options.help) {
+        PrintHelp(std::cout);
+        return 0;
+    }
+    return RunSimulation(options, std::cout, std::cerr);
+}
