@@ -26,10 +26,13 @@ struct Weights {
 
 void STRATEGO(GameState& state, LineSink& memo, const HandRow& hand, int& slot, int& bestPile, int& total)
 {
-    std::string handText;
-    for (int card : hand)
-        handText += CardNames[card] + ",";
+    // The reasoning is spelled out only for the human's check and the auction report; a
+    // computer's move during play writes nothing, so it builds no text either.
+    const bool writes = state.DebugPlayer == 1 || state.DebugPlayer >= 5;
     if (state.DebugPlayer == 1) {
+        std::string handText;
+        for (int card : hand)
+            handText += CardNames[card] + ",";
         memo.Clear();
         memo.Append("Lap:" + handText);
     }
@@ -49,17 +52,20 @@ void STRATEGO(GameState& state, LineSink& memo, const HandRow& hand, int& slot, 
         const PileRecord& pile = state.TrialPiles[k];
         int gap = 0;
         int walk = pile.Next;
-        pileText[k] = SuitNames[walk] + ": " + CardNames[walk] + " -> ";
+        if (writes)
+            pileText[k] = SuitNames[walk] + ": " + CardNames[walk] + " -> ";
         for (int step = 1; step <= 8; ++step) {
             if (SlotOf(hand, walk) != 0) {
                 pileScore[k] += weights.Hold + gap;
                 total += weights.Hold + gap;
                 gap = 0;
-                pileText[k] += CardNames[walk] + ",";
+                if (writes)
+                    pileText[k] += CardNames[walk] + ",";
                 ++heldCount[k];
             } else {
                 gap += weights.Gap;
-                pileText[k] += "*,";
+                if (writes)
+                    pileText[k] += "*,";
             }
             walk = Inci(walk);
         }
@@ -78,7 +84,7 @@ void STRATEGO(GameState& state, LineSink& memo, const HandRow& hand, int& slot, 
         if (SlotOf(hand, state.TrialPiles[k].Next) == 0)
             pileScore[k] = 0;  // the hand cannot serve this pile
 
-    if (state.DebugPlayer == 1 || state.DebugPlayer >= 5)
+    if (writes)
         for (int k = 1; k <= 4; ++k)
             memo.Append(pileText[k] + " Pont:" + std::to_string(pileScore[k]) + ":" + std::to_string(heldCount[k]));
 
