@@ -7,6 +7,7 @@
 #include "view/CardFlight.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -127,6 +128,29 @@ void FullTablePaint(benchmark::State& bench)
         form.RepaintNow(all);
 }
 BENCHMARK(FullTablePaint);
+
+// One step of a card drag: the pointer moves, the card follows over the table.
+void DragStep(benchmark::State& bench)
+{
+    TForm1& form = DealtWindow();
+    form.S.Turn = 1;
+    const QPoint grab(110 + 46 * 2 + 20, 380);
+    auto send = [&form](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, form.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&form, &event);
+    };
+    send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    send(QEvent::MouseMove, grab + QPoint(12, 0), Qt::LeftButton);
+    if (form.S.DragIdle)
+        bench.SkipWithError("the drag did not start");
+    int step = 0;
+    for (auto _ : bench) {
+        ++step;
+        send(QEvent::MouseMove, grab + QPoint(12 + step % 40, -(step % 30)), Qt::LeftButton);
+    }
+    send(QEvent::MouseButtonRelease, grab, Qt::NoButton);
+}
+BENCHMARK(DragStep);
 
 // The reference for the table paint: one plain copy of the whole canvas.
 void WholeCanvasCopy(benchmark::State& bench)
