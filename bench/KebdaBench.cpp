@@ -17,13 +17,6 @@
 
 namespace {
 
-class KeptLines : public kebda::LineSink {
-public:
-    void Clear() override { lines.clear(); }
-    void Append(const std::string& line) override { lines.push_back(line); }
-    std::vector<std::string> lines;
-};
-
 class MemoOnlyView : public kebda::TableView {
 public:
     kebda::LineSink& Memo() override { return memo; }
@@ -32,7 +25,7 @@ public:
     void FlyCard(int, int, int, int, int, const kebda::HandRow&) override {}
     void LoadPicture() override {}
     void SavePoint() override {}
-    KeptLines memo;
+    kebda::KeptLines memo;
 };
 
 kebda::GameState Dealt(std::uint64_t seed)
@@ -67,7 +60,7 @@ void Stratego(benchmark::State& bench)
     state.DebugPlayer = 2;
     for (int pile = 1; pile <= 4; ++pile)
         state.TrialPiles[pile] = {4 + 8 * (pile - 1), 1, 5 + 8 * (pile - 1), 0};
-    KeptLines memo;
+    kebda::KeptLines memo;
     int slot = 0, bestPile = 0, total = 0;
     for (auto _ : bench) {
         kebda::STRATEGO(state, memo, state.Hands[2], slot, bestPile, total);

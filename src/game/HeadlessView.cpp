@@ -5,7 +5,7 @@ namespace kebda {
 void HeadlessView::Sink::Append(const std::string& line)
 {
     if (keep)
-        lines.push_back(line);
+        KeptLines::Append(line);
 }
 
 } // namespace kebda

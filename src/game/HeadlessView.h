@@ -26,12 +26,10 @@ public:
     int SavePoints() const { return savePoints_; }
 
 private:
-    struct Sink : LineSink {
+    struct Sink : KeptLines {
         explicit Sink(bool keep) : keep(keep) {}
-        void Clear() override { lines.clear(); }
         void Append(const std::string& line) override;
         bool keep;
-        std::vector<std::string> lines;
     };
 
     Sink memo_;

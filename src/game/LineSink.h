@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kebda {
 
@@ -10,6 +11,14 @@ public:
     virtual ~LineSink() = default;
     virtual void Clear() = 0;
     virtual void Append(const std::string& line) = 0;
+};
+
+// A sink that keeps every line since the last clear, for whoever reads them back.
+class KeptLines : public LineSink {
+public:
+    void Clear() override { lines.clear(); }
+    void Append(const std::string& line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
 };
 
 } // namespace kebda

@@ -163,8 +163,8 @@ TEST_F(DobasTest, ThePassCheckOnlyDecidesForTheHuman)
         EXPECT_EQ(state.DealtHands, before.DealtHands);
         EXPECT_EQ(state.Piles, before.Piles);
         EXPECT_TRUE(view.Flights.empty());
-        ASSERT_FALSE(view.MemoLines.Lines.empty());
-        EXPECT_EQ(view.MemoLines.Lines[0].rfind("Lap:", 0), 0u);
+        ASSERT_FALSE(view.MemoLines.lines.empty());
+        EXPECT_EQ(view.MemoLines.lines[0].rfind("Lap:", 0), 0u);
     }
 }
 

@@ -26,7 +26,7 @@ protected:
         state.Turn = starter == 1 ? 1 : 0;
     }
 
-    const std::vector<std::string>& Memo() const { return view.MemoLines.Lines; }
+    const std::vector<std::string>& Memo() const { return view.MemoLines.lines; }
 };
 
 // The human holds the worked example; the rest of the deck goes round in order.
@@ -81,7 +81,7 @@ TEST_F(GoTableTest, WorkedExample)
 // Per player: its header, six lines for each of the eight candidates, the closing pair.
 TEST_F(GoTableTest, MemoReportsEveryPlayerInTheSameShape)
 {
-    view.MemoLines.Lines = {"from the last deal"};
+    view.MemoLines.lines = {"from the last deal"};
     Deal(ExampleDeal(), 2);
     MakeGoTable(state, board, view);
 

@@ -8,13 +8,6 @@
 
 namespace kebda {
 
-class RecordingMemo : public LineSink {
-public:
-    std::vector<std::string> Lines;
-    void Clear() override { Lines.clear(); }
-    void Append(const std::string& line) override { Lines.push_back(line); }
-};
-
 struct Flight {
     int FromTop, FromLeft, ToTop, ToLeft, Card;
     HandRow Hand;
@@ -27,7 +20,7 @@ class RecordingView : public TableView {
 public:
     explicit RecordingView(const GameState& state) : state_(state) {}
 
-    RecordingMemo MemoLines;
+    KeptLines MemoLines;
     std::vector<HandRows> Repaints;
     std::vector<Flight> Flights;
 

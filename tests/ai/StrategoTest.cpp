@@ -22,7 +22,7 @@ struct Choice {
 class StrategoTest : public ::testing::Test {
 protected:
     GameState state;
-    RecordingMemo memo;
+    KeptLines memo;
 
     // Trial piles by their next card; count is the cards already on each pile.
     void SetPiles(std::initializer_list<std::string_view> nextCards, int count = 0)
@@ -64,7 +64,7 @@ TEST_F(StrategoTest, WorkedExampleAtTheStartOfADeal)
     EXPECT_EQ(state.ProbeHeld, 2);
     EXPECT_EQ(c.Pile, 3);
     EXPECT_EQ(c.Slot, 5);
-    EXPECT_EQ(memo.Lines, ExamplePileLines);
+    EXPECT_EQ(memo.lines, ExamplePileLines);
 }
 
 TEST_F(StrategoTest, DebugPlayerSelectsTheMemoOutput)
@@ -90,9 +90,9 @@ TEST_F(StrategoTest, DebugPlayerSelectsTheMemoOutput)
         state.StartCard = NoStartCard;
         state.DebugPlayer = tc.debugPlayer;
         SetPiles({"M10", "P10", "T10", "Z10"});
-        memo.Lines = {"earlier"};
+        memo.lines = {"earlier"};
         Run(ExampleHand());
-        EXPECT_EQ(memo.Lines, tc.expected);
+        EXPECT_EQ(memo.lines, tc.expected);
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(StrategoTest, DuringPlayAHandWithoutANextCardChoosesNothing)
         "Tök: T10 -> *,*,*,*,*,T7,*,*, Pont:0:1",
         "Makk: M10 -> *,*,*,*,*,M7,*,*, Pont:0:1",
     };
-    EXPECT_EQ(memo.Lines, expected);
+    EXPECT_EQ(memo.lines, expected);
 }
 
 TEST_F(StrategoTest, DuringPlayAServablePileScoresAtLeast101)
@@ -126,8 +126,8 @@ TEST_F(StrategoTest, DuringPlayAServablePileScoresAtLeast101)
 
     EXPECT_EQ(c.Pile, 1);
     EXPECT_EQ(c.Slot, 1);
-    EXPECT_EQ(memo.Lines[1], "Makk: M10 -> M10,*,*,*,*,*,*,*, Pont:101:1");
-    EXPECT_EQ(memo.Lines.back(), "Nyero lap:M10: ");
+    EXPECT_EQ(memo.lines[1], "Makk: M10 -> M10,*,*,*,*,*,*,*, Pont:101:1");
+    EXPECT_EQ(memo.lines.back(), "Nyero lap:M10: ");
 }
 
 TEST_F(StrategoTest, EqualPilesGoToTheLowerNumberAtTheStartAndTheHigherDuringPlay)

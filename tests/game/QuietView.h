@@ -2,21 +2,13 @@
 
 #include "game/TableView.h"
 
-#include <string>
-#include <vector>
 
 namespace kebda::test {
 
 // A table nobody looks at: keeps the memo and counts what the rules asked of the screen.
 class QuietView : public TableView {
 public:
-    struct Lines : LineSink {
-        std::vector<std::string> lines;
-        void Clear() override { lines.clear(); }
-        void Append(const std::string& line) override { lines.push_back(line); }
-    };
-
-    Lines memo;
+    KeptLines memo;
     int refreshes = 0;
     int repaints = 0;
     int flights = 0;
