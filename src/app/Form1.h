@@ -103,6 +103,7 @@ private:
     kebda::PerPlayer<int> shownPileCard_{-1, -1, -1, -1};
     kebda::Indexed<int, 1, 8> shownHandCard_{-1, -1, -1, -1, -1, -1, -1, -1};
     bool initialized_ = false;
+    bool inTick_ = false;
     bool saveProblemShown_ = false;
     std::unique_ptr<MemoLines> memoLines_;
 };

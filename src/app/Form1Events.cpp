@@ -49,8 +49,14 @@ void TForm1::NewGame()
 
 void TForm1::GoTimerOn()
 {
+    // A message box opened inside a tick (a score file that cannot be written) runs its own
+    // event loop, in which the timer would tick again and settle the same deal twice.
+    if (inTick_)
+        return;
+    inTick_ = true;
     kebda::GoTimerOn(S, B, *this);
     Refresh();
+    inTick_ = false;
 }
 
 void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)

@@ -80,3 +80,27 @@ TEST_F(WholeDeal, TicksDriveEveryDealToItsSettlementAndTheScoreFile)
     }
     EXPECT_TRUE(problems.isEmpty());
 }
+
+TEST_F(WholeDeal, ATickDuringTheSaveFailureMessageDoesNotSettleTwice)
+{
+    TForm1& f = Open(5);
+    f.NewGame();
+    // The score file turns into something that cannot be written, and while its message is
+    // up the timer ticks again, as it does under a modal message box.
+    std::filesystem::remove(ScoreFile());
+    std::filesystem::create_directory(ScoreFile());
+    f.ReportProblem = [&](const QString& text) {
+        problems << text;
+        const kebda::PerPlayer<int> settled = f.S.Scores;
+        f.GoTimerOn();
+        EXPECT_EQ(f.S.Scores, settled);
+    };
+    int ticks = 0;
+    while (f.GoTimer.Enabled() && ticks++ < 400) {
+        HumanMoves(f);
+        f.Refresh();
+        f.GoTimerOn();
+    }
+    ASSERT_TRUE(f.S.GameOver);
+    EXPECT_EQ(problems.size(), 1);
+}
