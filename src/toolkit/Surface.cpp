@@ -146,11 +146,20 @@ GraphicControl* Surface::GraphicAt(QPoint p) const
     return nullptr;
 }
 
+bool Surface::OnCanvas(QPoint p) const
+{
+    return rect().contains(p) && !childAt(p);
+}
+
 Control* Surface::ControlAt(QPoint p) const
 {
-    for (const auto& [control, widget] : windowed_) {
-        if (!widget->isHidden() && widget->geometry().contains(p))
-            return control;
+    // The widget Qt would give the pointer to, topmost as Qt stacks them.
+    if (const QWidget* child = childAt(p)) {
+        for (const auto& [control, widget] : windowed_) {
+            if (widget == child || widget->isAncestorOf(child))
+                return control;
+        }
+        return nullptr;
     }
     return GraphicAt(p);
 }
@@ -159,8 +168,11 @@ void Surface::mousePressEvent(QMouseEvent* event)
 {
     pointer_ = event->position().toPoint();
     pressPoint_ = pointer_;
-    pressed_ = GraphicAt(pointer_);
-    pressedOnWindow_ = pressed_ == nullptr;
+    // A press that a widget passed on (a disabled button, the memo's frame) is not for the
+    // controls it covers.
+    const bool onCanvas = OnCanvas(pointer_);
+    pressed_ = onCanvas ? GraphicAt(pointer_) : nullptr;
+    pressedOnWindow_ = onCanvas && pressed_ == nullptr;
     dragSource_ = nullptr;
     if (pressed_ && pressed_->OnMouseDown)
         pressed_->OnMouseDown(*pressed_, event->button(), event->modifiers(), pointer_ - pressed_->Bounds().topLeft());
@@ -181,7 +193,7 @@ void Surface::mouseMoveEvent(QMouseEvent* event)
         setCursor(accepted ? dragSource_->DragCursor : Qt::ForbiddenCursor);
         return;
     }
-    if (event->buttons() != Qt::NoButton)
+    if (event->buttons() != Qt::NoButton || !OnCanvas(pointer_))
         return;
     GraphicControl* under = GraphicAt(pointer_);
     setCursor(under ? under->Cursor : Qt::ArrowCursor);
@@ -230,10 +242,11 @@ void Surface::mouseReleaseEvent(QMouseEvent* event)
     dragSource_ = nullptr;
     if (event->button() != Qt::LeftButton)
         return;
-    GraphicControl* under = GraphicAt(pointer_);
+    const bool onCanvas = OnCanvas(pointer_);
+    GraphicControl* under = onCanvas ? GraphicAt(pointer_) : nullptr;
     if (pressed_ && under == pressed_ && pressed_->OnClick)
         pressed_->OnClick(*pressed_);
-    else if (pressedOnWindow_ && !under && rect().contains(pointer_) && Events.Click)
+    else if (pressedOnWindow_ && onCanvas && !under && Events.Click)
         Events.Click();
     pressed_ = nullptr;
     pressedOnWindow_ = false;

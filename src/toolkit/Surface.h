@@ -78,6 +78,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether p lies in the window and shows the canvas, not a widget above it.
+    bool OnCanvas(QPoint p) const;
     GraphicControl* GraphicAt(QPoint p) const;
     void Render(const QRect& r);
     void RenderPending();
