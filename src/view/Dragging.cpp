@@ -137,6 +137,9 @@ void OnDragDrop(TForm1& form, const toolkit::DragEvent& event)
     if (slot == 0)
         return;
     kebda::GameState& s = form.S;
+    // A drag whose moves never crossed an image was never started: nothing of it is drawn,
+    // and the snapshot is an old one that must not be copied back.
+    const bool started = !s.DragIdle;
     s.DragIdle = true;
     s.DragOffsetX = 0;
     s.DragOffsetY = 0;
@@ -144,9 +147,13 @@ void OnDragDrop(TForm1& form, const toolkit::DragEvent& event)
     if (s.Turn != 1)
         return;
 
-    const QRect card = toolkit::Span(s.DragLastX - 2, s.DragLastY - 2, s.DragLastX + 82, s.DragLastY + 133);
-    RestoreFromBack(form, card);
-    form.ShowNow(card);
+    if (started) {
+        const QRect card = toolkit::Span(s.DragLastX - 2, s.DragLastY - 2, s.DragLastX + 82, s.DragLastY + 133);
+        RestoreFromBack(form, card);
+        form.ShowNow(card);
+    } else {
+        form.B.HintHandVisible = false;
+    }
     form.B.HandVisible[slot] = true;
 
     for (int pile = 1; pile <= 4; ++pile)

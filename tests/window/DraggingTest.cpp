@@ -170,6 +170,33 @@ TEST_F(Dragging, ACardNoPileTakesIsShownInItsSlotAgain)
     EXPECT_TRUE(before == f.WindowCanvas().Image());
 }
 
+TEST_F(Dragging, ADropWhoseDragNeverStartedCopiesBackNoOldSnapshot)
+{
+    TForm1& f = Dealt();
+    SetPlayUnderWay(f);
+    Show(f);
+    // What an earlier drag left: a snapshot and a last position that no longer mean anything.
+    f.BackBitmap.fill(Qt::red);
+    f.S.DragLastX = 223;
+    f.S.DragLastY = 122;
+    f.B.HintHandVisible = true;
+    f.SyncControls();
+    ASSERT_TRUE(f.S.DragIdle);
+
+    bool accept = false;
+    view::OnDragOver(f, {nullptr, f.H3, f.DP->Bounds().center()}, accept);  // over the bare table
+    view::OnDragDrop(f, {f.DP, f.H3, f.DP->Bounds().center()});
+
+    EXPECT_EQ(f.S.Hands[1][3], 0) << "the card is still played";
+    EXPECT_FALSE(f.HintHand->Visible());
+    const QImage& shown = f.WindowCanvas().Image();
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            red += shown.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_EQ(red, 0);
+}
+
 TEST_F(Dragging, ACardReleasedWhereNothingTakesDropsStaysUntilThePointerCrossesTheTable)
 {
     struct Case {
