@@ -212,17 +212,23 @@ ReadOutcome ReadScoreFile(const std::filesystem::path& path)
         return outcome;
     }
 
-    const std::vector<std::string_view> lines = SplitLines(bytes);
     outcome.Status = ReadStatus::Read;
+    outcome.Contents = ParseScoreFile(bytes);
+    return outcome;
+}
+
+ScoreFileContents ParseScoreFile(std::string_view bytes)
+{
+    const std::vector<std::string_view> lines = SplitLines(bytes);
+    ScoreFileContents contents;
     for (int player = 1; player <= 4; ++player) {
         const std::size_t scoreLine = static_cast<std::size_t>(player - 1);
         const std::size_t pictureLine = ScoreLineCount + scoreLine;
         // A missing score line reads as empty; a missing picture line leaves no picture.
-        outcome.Contents.Scores[player] = ParseScoreLine(scoreLine < lines.size() ? lines[scoreLine] : "");
-        outcome.Contents.PicturePaths[player] =
-            pictureLine < lines.size() ? std::string(lines[pictureLine]) : NoPicture;
+        contents.Scores[player] = ParseScoreLine(scoreLine < lines.size() ? lines[scoreLine] : "");
+        contents.PicturePaths[player] = pictureLine < lines.size() ? std::string(lines[pictureLine]) : NoPicture;
     }
-    return outcome;
+    return contents;
 }
 
 WriteOutcome CreateScoreFile(const std::filesystem::path& path)

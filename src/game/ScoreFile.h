@@ -37,6 +37,9 @@ struct WriteOutcome {
 
 ReadOutcome ReadScoreFile(const std::filesystem::path& path);
 
+// What ReadScoreFile makes of the file's bytes.
+ScoreFileContents ParseScoreFile(std::string_view bytes);
+
 // Four lines of StartingScore and nothing else.
 WriteOutcome CreateScoreFile(const std::filesystem::path& path);
 

@@ -2,6 +2,11 @@
 
 #include "game/GameState.h"
 
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+#include <string>
 #include <string_view>
 
 namespace view {
@@ -11,6 +16,19 @@ enum class PictureKind { Bmp, Jpeg, Gif, None };
 // The kind a player picture is loaded as, from the extension of the file name itself (after
 // its last "."), in any letter case; "jpeg" loads like "jpg". Dots in folder names do not count.
 PictureKind PictureKindOf(std::string_view fileName);
+
+struct DecodedPicture {
+    QImage Image;  // null when the file cannot be shown
+    QSize Size;    // the picture's own size, which the frame is fitted to
+};
+
+// Decodes a player picture as the given kind, reduced to a sharp size for the frame and with
+// see-through parts over the table's colour. A file that is not a regular file, cannot be
+// decoded or is too large comes back null, before anything large is allocated where the
+// header tells. Never exits or throws.
+DecodedPicture DecodePictureFile(PictureKind kind, const std::string& fileName);
+// The same from the bytes of such a file.
+DecodedPicture DecodePicture(PictureKind kind, QByteArray bytes);
 
 struct Box {
     int Top = 0;

@@ -461,6 +461,7 @@ TEST_F(PicturesWindow, LoadersShowDecodablePicturesOnly)
         {"no-width.bmp", BmpClaiming(0, 4), view::LoadBMP, false, {}},
         {"no-height.gif", GifBytes(30, 0, Qt::red), view::LoadGif, false, {}},
         {"huge.bmp", BmpClaiming(60000, 60000), view::LoadBMP, false, {}},
+        {"too-tall.bmp", BmpClaiming(244, 247296), view::LoadBMP, false, {}},  // few pixels, too tall a frame
         {"huge.jpg", JpegClaiming(60000, 60000), view::LoadJpg, false, {}},
         {"really-a.jpg.bmp", jpeg, view::LoadBMP, false, {}},
     };
