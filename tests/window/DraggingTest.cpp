@@ -46,18 +46,7 @@ void SetPlayUnderWay(TForm1& f)
 
 } // namespace
 
-class Dragging : public WindowFixture {
-protected:
-    // The first deal, the human holding the start and to move.
-    TForm1& Dealt()
-    {
-        TForm1& f = Open(7);
-        f.NewGame();
-        HumanToMove(f);
-        Show(f);
-        return f;
-    }
-};
+using Dragging = HumanToMoveFixture;
 
 TEST_F(Dragging, DuringAComputersMoveNothingIsDrawnOrPlaced)
 {

@@ -17,17 +17,7 @@ QDialog* HelpWindowOf(TForm1& f)
 
 } // namespace
 
-class HelpAndHint : public WindowFixture {
-protected:
-    TForm1& Dealt()
-    {
-        TForm1& f = Open(7);
-        f.NewGame();
-        HumanToMove(f);
-        Show(f);
-        return f;
-    }
-};
+using HelpAndHint = HumanToMoveFixture;
 
 TEST_F(HelpAndHint, TheHintHandPointsAtTheCardOrAtThePassButton)
 {

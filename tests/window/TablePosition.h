@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowFixture.h"
 #include "app/Form1.h"
 #include "game/Cards.h"
 
@@ -65,3 +66,16 @@ inline void HoverAt(TForm1& f, QPoint at)
 }
 
 } // namespace table_position
+
+// The run's first deal, the human holding the start and to move, the clock stopped.
+class HumanToMoveFixture : public WindowFixture {
+protected:
+    TForm1& Dealt()
+    {
+        TForm1& f = Open(7);
+        f.NewGame();
+        table_position::HumanToMove(f);
+        table_position::Show(f);
+        return f;
+    }
+};
