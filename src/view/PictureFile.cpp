@@ -88,9 +88,16 @@ DecodedPicture DecodeWithQt(QIODevice& device, PictureKind kind)
     const QSize declared = reader.size();
     if (!FitsAFrame(declared) || qint64(declared.width()) * declared.height() > MaxFullSizePixels)
         return {};
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         return {};
+    // A palette shorter than the indices the pixels use makes Qt's conversions read past it
+    // (a broken BMP crashed that way): give every index a colour, black where none is set.
+    if (image.format() == QImage::Format_Indexed8 && image.colorCount() < 256) {
+        QList<QRgb> palette = image.colorTable();
+        palette.resize(256, qRgb(0, 0, 0));
+        image.setColorTable(palette);
+    }
     return {OverTable(Reduced(image)), image.size()};
 }
 
