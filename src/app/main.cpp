@@ -10,6 +10,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KEBDA_APP_ID));
+    // Preferences (QSettings) land in ~/.config/Kebda/Kebda.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("Kebda"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kebda"));
     try {
         TForm1 Form1;
         Form1.OnCreate();
