@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/Resources.h"
+#include "app/ScoreFileLock.h"
 #include "game/LineSink.h"
 #include "game/ScoreFile.h"
 #include "toolkit/MessageBox.h"
@@ -23,6 +24,41 @@ public:
 private:
     toolkit::Memo& memo_;
 };
+
+namespace {
+
+// What the player is told about the score file, with its name and the system's reason.
+QString CannotCreateText(const QString& file, const QString& reason)
+{
+    return QStringLiteral("A pontokat tároló fájl nem hozható létre:\n%1\n%2\n\n"
+                          "A játék folytatódik, de a pontszámok nem lesznek elmentve.")
+        .arg(file, reason);
+}
+
+QString CannotReadText(const QString& file, const QString& reason)
+{
+    return QStringLiteral("A pontokat tároló fájl nem olvasható:\n%1\n%2\n\n"
+                          "A játék 100 ponttal indul, és a pontszámok most nem lesznek elmentve, "
+                          "hogy a fájlban tárolt pontok megmaradjanak.")
+        .arg(file, reason);
+}
+
+QString InUseText(const QString& file)
+{
+    return QStringLiteral("A pontokat egy másik Kebda ablak használja:\n%1\n\n"
+                          "Ebben az ablakban is játszhatsz, de az itt szerzett pontok nem lesznek elmentve, "
+                          "hogy a másik ablak pontjai ne vesszenek el.")
+        .arg(file);
+}
+
+QString CannotSaveText(const QString& file, const QString& reason)
+{
+    return QStringLiteral("A pontszámok nem menthetők ide:\n%1\n%2\n\n"
+                          "A játék folytatódik; a pontok a memóriában megmaradnak.")
+        .arg(file, reason);
+}
+
+} // namespace
 
 QPoint OpeningPosition(QSize screen, QSize window)
 {
@@ -147,6 +183,16 @@ void TForm1::InitGame()
 
 void TForm1::ReadScores()
 {
+    const QString file = QString::fromStdString(S.ScoreFileName);
+    scoreLock_ = std::make_unique<ScoreFileLock>(file);
+    const bool inUse = scoreLock_->State() == ScoreFileLock::Outcome::InUse;
+    // The other window owns the file: this one reads the scores but never writes them, or the
+    // points of one window's deals would vanish under the other's.
+    if (inUse) {
+        savingOff_ = true;
+        ReportProblem(InUseText(file));
+    }
+
     const kebda::ReadOutcome read = kebda::ReadScoreFile(S.ScoreFileName);
     switch (read.Status) {
     case kebda::ReadStatus::Read:
@@ -155,17 +201,22 @@ void TForm1::ReadScores()
         return;
     case kebda::ReadStatus::Missing: {
         S.SavedScores.fill(kebda::StartingScore);
+        if (inUse)
+            return;
         const kebda::WriteOutcome created = kebda::CreateScoreFile(S.ScoreFileName);
-        if (!created.Ok)
-            ReportProblem(QStringLiteral("A pontokat tároló fájl nem hozható létre:\n%1\n%2\n\nA játék folytatódik, "
-                                         "de a pontszámok nem lesznek elmentve.")
-                              .arg(QString::fromStdString(S.ScoreFileName), QString::fromStdString(created.Error)));
+        if (!created.Ok) {
+            ReportProblem(CannotCreateText(file, QString::fromStdString(created.Error)));
+            // That message already says the scores will not be saved.
+            saveProblemShown_ = true;
+        }
         return;
     }
     case kebda::ReadStatus::Unreadable:
         S.SavedScores.fill(kebda::StartingScore);
-        ReportProblem(QStringLiteral("A pontokat tároló fájl nem olvasható:\n%1\n%2\n\nA játék 100 ponttal indul.")
-                          .arg(QString::fromStdString(S.ScoreFileName), QString::fromStdString(read.Error)));
+        // Whatever the file holds is worth more than this run's scores: it is never replaced.
+        savingOff_ = true;
+        if (!inUse)
+            ReportProblem(CannotReadText(file, QString::fromStdString(read.Error)));
         return;
     }
 }
@@ -187,6 +238,8 @@ void TForm1::LoadCardImages()
 
 void TForm1::SavePoint()
 {
+    if (savingOff_)
+        return;
     const kebda::WriteOutcome written = kebda::WriteScoreFile(S.ScoreFileName, S.SavedScores, S.PicturePaths);
     if (written.Ok) {
         saveProblemShown_ = false;
@@ -196,9 +249,7 @@ void TForm1::SavePoint()
     if (saveProblemShown_)
         return;
     saveProblemShown_ = true;
-    ReportProblem(QStringLiteral("A pontszámok nem menthetők ide:\n%1\n%2\n\nA játék folytatódik; a pontok a memóriában "
-                                 "megmaradnak.")
-                      .arg(QString::fromStdString(S.ScoreFileName), QString::fromStdString(written.Error)));
+    ReportProblem(CannotSaveText(QString::fromStdString(S.ScoreFileName), QString::fromStdString(written.Error)));
 }
 
 kebda::LineSink& TForm1::Memo()

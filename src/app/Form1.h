@@ -16,6 +16,7 @@
 #include <memory>
 
 class MemoLines;
+class ScoreFileLock;
 
 // The game's one window: its controls, the game state, and the handlers of every event.
 class TForm1 : public toolkit::Surface, public kebda::TableView {
@@ -78,7 +79,9 @@ public:
     void GoTimerOn();
     bool Initialized() const { return initialized_; }
 
-    // Writes the score file; a failure is reported and play goes on.
+    // Writes the score file; a failure is reported and play goes on. Does nothing in a run
+    // that must leave the file alone: one that could not read it, or whose file another
+    // window holds.
     void SavePoint() override;
 
     // Puts the Board's captions, hints, tags, pictures and visibility on the controls.
@@ -105,6 +108,8 @@ private:
     bool initialized_ = false;
     bool inTick_ = false;
     bool saveProblemShown_ = false;
+    bool savingOff_ = false;
+    std::unique_ptr<ScoreFileLock> scoreLock_;
     std::unique_ptr<MemoLines> memoLines_;
 };
 

@@ -141,10 +141,33 @@ void SyncDirectory(const std::filesystem::path& directory)
     close(fd);
 }
 
+// A score file that is a symbolic link (into a synchronised folder, say) stays one: the
+// file written is the one the chain of links ends at, which need not exist yet.
+int FollowLinks(const std::filesystem::path& path, std::filesystem::path& target)
+{
+    constexpr int MaxLinks = 40;  // as the kernel allows when it resolves a path
+    target = path;
+    for (int links = 0; links < MaxLinks; ++links) {
+        struct stat entry {};
+        if (lstat(target.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            return 0;
+        std::string linked(static_cast<std::size_t>(entry.st_size > 0 ? entry.st_size : 4096) + 1, '\0');
+        const ssize_t n = readlink(target.c_str(), linked.data(), linked.size());
+        if (n < 0)
+            return errno;
+        linked.resize(static_cast<std::size_t>(n));
+        target = DirectoryOf(target) / linked;
+    }
+    return ELOOP;
+}
+
 // Writes a complete temporary file beside the target and renames it over the target,
 // so a crash or a full disk never leaves a half-written score file.
-WriteOutcome ReplaceFile(const std::filesystem::path& path, std::string_view text)
+WriteOutcome ReplaceFile(const std::filesystem::path& scoreFile, std::string_view text)
 {
+    std::filesystem::path path;
+    if (const int error = FollowLinks(scoreFile, path))
+        return {false, SystemReason(error)};
     std::string tempName = path.string() + ".tmp-XXXXXX";
     const int fd = mkstemp(tempName.data());
     if (fd < 0)
@@ -229,6 +252,11 @@ ScoreFileContents ParseScoreFile(std::string_view bytes)
         contents.PicturePaths[player] = pictureLine < lines.size() ? std::string(lines[pictureLine]) : NoPicture;
     }
     return contents;
+}
+
+bool PictureNameFits(std::string_view name)
+{
+    return !name.empty() && name.front() != ' ' && name.find_first_of(std::string_view("\r\n\x1a\0", 4)) == std::string_view::npos;
 }
 
 WriteOutcome CreateScoreFile(const std::filesystem::path& path)

@@ -43,7 +43,13 @@ ScoreFileContents ParseScoreFile(std::string_view bytes);
 // Four lines of StartingScore and nothing else.
 WriteOutcome CreateScoreFile(const std::filesystem::path& path);
 
-// Replaces the file whole; the old file stays intact unless the new one is complete.
+// Whether a picture line of these bytes reads back as the same name: not empty, no leading
+// space (that means no picture), no line break, no end-of-data mark; and no NUL, which no
+// file name holds.
+bool PictureNameFits(std::string_view name);
+
+// Replaces the file whole; the old file stays intact unless the new one is complete. When
+// the path is a symbolic link, the file it leads to is replaced and the link stays.
 WriteOutcome WriteScoreFile(const std::filesystem::path& path, const PerPlayer<int>& scores,
                             const PerPlayer<std::string>& picturePaths);
 

@@ -1,6 +1,7 @@
 #include "view/PlayerPictures.h"
 
 #include "app/Form1.h"
+#include "game/ScoreFile.h"
 #include "view/PictureFile.h"
 
 #include <QFile>
@@ -15,6 +16,14 @@ namespace {
 // With the picture's own limit this keeps the canvas's stretch arithmetic (frame side ×
 // picture side) inside int.
 constexpr int MaxFrameSide = 32767;
+
+QString UnstorableNameText(const QString& name)
+{
+    return QStringLiteral("Ennek a képnek a neve nem tárolható a pontokat tároló fájlban:\n%1\n\n"
+                          "A név sortörést vagy más, a fájlban nem tárolható jelet tartalmaz. "
+                          "Nevezd át a képet, és válaszd ki újra.")
+        .arg(name);
+}
 
 bool IsNoPicture(const std::string& name)
 {
@@ -128,11 +137,14 @@ void PictureClick(TForm1& form, int seat, const QString& chosenName)
     kebda::GameState& s = form.S;
     ImageControl& frame = *form.PictureFrame(seat);
     const QByteArray bytes = QFile::encodeName(chosenName);
-    // Names are kept one to a line of the score file; one with a line break cannot be.
-    if (bytes.contains('\n') || bytes.contains('\r'))
+    const bool exists = QFileInfo(chosenName).isFile();
+    // The name is kept as one line of the score file and must come back from it unchanged.
+    if (exists && (!kebda::PictureNameFits(bytes.toStdString()) || QFile::decodeName(bytes) != chosenName)) {
+        form.ReportProblem(UnstorableNameText(chosenName));
         return;
+    }
     const QRect before = frame.Bounds();
-    if (!QFileInfo(chosenName).isFile()) {
+    if (!exists) {
         s.PicturePaths[seat] = kebda::NoPicture;
         ShowPlaceholder(form, frame);
         s.HasPicture[seat] = false;

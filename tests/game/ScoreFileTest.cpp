@@ -11,6 +11,8 @@
 #include <iterator>
 #include <limits>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace kebda {
 namespace {
@@ -266,6 +268,86 @@ TEST_F(ScoreFileTest, KeepsTheFileModeAcrossRewrites)
     fs::permissions(File(), fs::perms(0640));
     ASSERT_TRUE(WriteScoreFile(File(), {1, 2, 3, 4}, {NoPicture, NoPicture, NoPicture, NoPicture}).Ok);
     EXPECT_EQ(fs::status(File()).permissions(), fs::perms(0640));
+}
+
+TEST_F(ScoreFileTest, SavesThroughASymbolicLinkAndKeepsTheLink)
+{
+    const std::string saved = Lines({"    1", "    2", "    3", "    4", NoPicture, NoPicture, NoPicture, NoPicture});
+    fs::create_directory(dir_ / "synced");
+    const fs::path target = dir_ / "synced" / "scores.txt";
+    const struct {
+        const char* name;
+        std::vector<std::pair<fs::path, fs::path>> links;  // link, what it points at
+        bool targetExists;
+    } cases[] = {
+        {"absolute link", {{File(), target}}, true},
+        {"relative link", {{File(), "synced/scores.txt"}}, true},
+        {"chain of links", {{File(), "middle"}, {dir_ / "middle", target}}, true},
+        {"dangling link", {{File(), target}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(target);
+        if (c.targetExists)
+            WriteBytes(target, "old");
+        for (const auto& [link, pointsAt] : c.links)
+            fs::create_symlink(pointsAt, link);
+
+        ASSERT_TRUE(WriteScoreFile(File(), {1, 2, 3, 4}, {NoPicture, NoPicture, NoPicture, NoPicture}).Ok);
+        for (const auto& link : c.links)
+            EXPECT_TRUE(fs::is_symlink(link.first));
+        EXPECT_EQ(ReadBytes(target), saved);
+        EXPECT_EQ(ReadScoreFile(File()).Contents.Scores, (PerPlayer<int>{1, 2, 3, 4}));
+        // No temporary file is left beside the link or the target.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "synced"), {}), 1);
+        for (const auto& link : c.links)
+            fs::remove(link.first);
+        EXPECT_EQ(Entries(), std::set<std::string>{"synced"});
+    }
+}
+
+TEST_F(ScoreFileTest, ALoopOfLinksIsReportedAndLeftAlone)
+{
+    fs::create_symlink("Kebda.txt", File());
+    const WriteOutcome written = WriteScoreFile(File(), {1, 2, 3, 4}, {NoPicture, NoPicture, NoPicture, NoPicture});
+    EXPECT_FALSE(written.Ok);
+    EXPECT_FALSE(written.Error.empty());
+    EXPECT_TRUE(fs::is_symlink(File()));
+    EXPECT_EQ(Entries(), std::set<std::string>{"Kebda.txt"});
+}
+
+// A picture name is stored only when the file gives it back unchanged.
+TEST_F(ScoreFileTest, PictureNamesThatFitReadBackUnchanged)
+{
+    const struct {
+        std::string name;
+        bool fits;
+    } cases[] = {
+        {"/home/ana/k\xc3\xa9p.jpg", true},
+        {"/home/ana/my pictures/a.jpg ", true},
+        {"/tmp/\x7f\xff\x01.gif", true},
+        {"", false},
+        {" /home/ana/a.jpg", false},
+        {"/home/ana/a\rb.jpg", false},
+        {"/home/ana/a\nb.jpg", false},
+        {"/home/ana/a\x1a" "b.jpg", false},
+        {std::string("/home/ana/a\0b.jpg", 16), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.name));
+        EXPECT_EQ(PictureNameFits(c.name), c.fits);
+        const PerPlayer<std::string> pictures{c.name, "/b.jpg", "/c.jpg", "/d.jpg"};
+        ASSERT_TRUE(WriteScoreFile(File(), {1, 2, 3, 4}, pictures).Ok);
+        const PerPlayer<std::string> read = ReadScoreFile(File()).Contents.PicturePaths;
+        // A name that fits reads back whole and leaves the other seats alone.
+        if (c.fits) {
+            EXPECT_EQ(read, pictures);
+        }
+        // Byte 26 shows why the rest must be refused: it cuts the file short.
+        if (c.name.find('\x1a') != std::string::npos) {
+            EXPECT_NE(read, pictures);
+        }
+    }
 }
 
 } // namespace

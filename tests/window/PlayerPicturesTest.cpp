@@ -595,15 +595,37 @@ TEST_F(PicturesWindow, AChosenFileThatCannotBeDecodedIsKeptAndSaved)
     EXPECT_TRUE(problems.isEmpty());
 }
 
-// The score file holds one name a line.
-TEST_F(PicturesWindow, ANameWithALineBreakIsNotTaken)
+// The score file holds one name a line, in bytes that must read back as the same name.
+TEST_F(PicturesWindow, ANameTheScoreFileCannotHoldIsNotTaken)
 {
+    // A name with half a character: its bytes name a file, but read back as another name.
+    const auto HalfACharacter = [this] {
+        const QString name = dir.filePath(QStringLiteral("half") + QChar(0xD800) + QStringLiteral(".bmp"));
+        Make(QFile::decodeName(QFile::encodeName(name)).mid(dir.path().size() + 1), BmpBytes({30, 20}, Qt::red));
+        return name;
+    };
     view::LoadPicture(Form());
-    const std::string odd = Make(QStringLiteral("one\nline.bmp"), BmpBytes({30, 20}, Qt::red));
-    view::PictureClick(Form(), 1, NameOf(odd));
-    EXPECT_EQ(Form().S.PicturePaths[1], kebda::NoPicture);
-    EXPECT_FALSE(Form().S.HasPicture[1]);
-    EXPECT_EQ(SavedPicturePaths()[1], kebda::NoPicture);
+    const std::string kept = Make(QStringLiteral("kept.bmp"), BmpBytes({30, 20}, Qt::red));
+    view::PictureClick(Form(), 1, NameOf(kept));
+    const struct {
+        const char* what;
+        QString name;
+    } cases[] = {
+        {"line feed", NameOf(Make(QStringLiteral("one\nline.bmp"), BmpBytes({30, 20}, Qt::red)))},
+        {"carriage return", NameOf(Make(QStringLiteral("one\rline.bmp"), BmpBytes({30, 20}, Qt::red)))},
+        {"end-of-data mark", NameOf(Make(QStringLiteral("cut\x1ashort.bmp"), BmpBytes({30, 20}, Qt::red)))},
+        {"lone surrogate", HalfACharacter()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        problems.clear();
+        view::PictureClick(Form(), 1, c.name);
+        EXPECT_EQ(Form().S.PicturePaths[1], kept);
+        EXPECT_TRUE(Form().S.HasPicture[1]);
+        EXPECT_EQ(SavedPicturePaths()[1], kept);
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_TRUE(problems[0].contains(QStringLiteral("nem tárolható")));
+    }
 }
 
 TEST_F(PicturesWindow, TheDialogOpensInTheFolderOfTheSeatsFileAndCancelChangesNothing)

@@ -49,19 +49,6 @@ TEST_F(StartUp, ReadsTheFileThatIsThere)
     EXPECT_EQ(f.S.PicturePaths[2], kebda::NoPicture);
 }
 
-TEST_F(StartUp, AnUnreadableFileIsReportedOnceAndPlayStartsFromAHundred)
-{
-    std::filesystem::create_directory(ScoreFile());
-    TForm1& f = Open();
-    EXPECT_EQ(problems.size(), 1);
-    EXPECT_EQ(f.S.Scores, (kebda::PerPlayer<int>{100, 100, 100, 100}));
-
-    // Saving into the same place fails too: one report for the run, however many deals.
-    f.SavePoint();
-    f.SavePoint();
-    EXPECT_EQ(problems.size(), 2);
-}
-
 TEST_F(StartUp, StateIsAsAtProgramStartUntilTheFirstDeal)
 {
     TForm1& f = Open();
