@@ -33,6 +33,14 @@ int Sum(const PerPlayer<int>& values)
     return sum;
 }
 
+std::string Numbers(const PerPlayer<int>& values)
+{
+    std::string text;
+    for (int p = 1; p <= 4; ++p)
+        text += (p > 1 ? ", " : "") + std::to_string(values[p]);
+    return text;
+}
+
 } // namespace
 
 bool DealChecker::DealStarted(const GameState& state, const Board& board)
@@ -40,8 +48,8 @@ bool DealChecker::DealStarted(const GameState& state, const Board& board)
     fault_.reset();
     stepNumber_ = 0;
     turns_.fill(0);
-    for (std::vector<int>& cards : pileCards_)
-        cards.clear();
+    table_ = {};
+    lastCardOpened_.fill(false);
     Remember(state, board);
     if (auto what = CheckTable(state, board)) {
         fault_ = Fault{0, "the deal", *what};
@@ -55,6 +63,8 @@ bool DealChecker::AfterMove(const Move& move, const GameState& state, const Boar
     ++stepNumber_;
     const bool tick = move.kind == Move::Kind::Tick;
     auto what = CheckCardDown(!tick, state);
+    if (!what)
+        what = CheckPass(move, state);
     if (!what)
         what = CheckTable(state, board);
     if (!what)
@@ -73,10 +83,7 @@ bool DealChecker::AfterMove(const Move& move, const GameState& state, const Boar
 // lays it on the checker's own copy of that pile once it is known to be legal there.
 std::optional<std::string> DealChecker::CheckCardDown(bool bySeatOne, const GameState& state)
 {
-    bool anyDown = false;
-    for (const PileRecord& pile : seen_.piles)
-        anyDown = anyDown || pile.Count > 0;
-    if (anyDown && state.StartCard != seen_.startCard)
+    if (table_.firstCard != 0 && state.StartCard != seen_.startCard)
         return "StartCard changed from " + Name(seen_.startCard) + " to " + Name(state.StartCard);
 
     int seat = 0, card = 0, cardsDown = 0;
@@ -119,17 +126,34 @@ std::optional<std::string> DealChecker::CheckCardDown(bool bySeatOne, const Game
     if (!Holds(seen_.hands[seat], card) || Holds(state.Hands[seat], card))
         return Name(card) + " went down but did not leave " + Seat(seat) + "'s hand";
 
-    const std::vector<int>& cards = pileCards_[pile];
-    if (!anyDown) {
-        if (state.StartCard != card)
-            return "the first card " + Name(card) + " is not the StartCard " + Name(state.StartCard);
-    } else if (cards.empty()) {
-        if (RankOf(card) != RankOf(state.StartCard))
-            return Name(card) + " opened " + PileName(pile) + ", but the start card is " + Name(state.StartCard);
-    } else if (card != Inci(cards.back())) {
+    std::vector<int>& cards = table_.piles[pile];
+    if (!rules::FitsPile(card, cards, table_.firstCard)) {
+        if (cards.empty())
+            return Name(card) + " opened " + PileName(pile) + ", but the start card is " + Name(table_.firstCard);
         return Name(card) + " went on " + PileName(pile) + ", whose top card is " + Name(cards.back());
     }
-    pileCards_[pile].push_back(card);
+    if (table_.firstCard == 0 && state.StartCard != card)
+        return "the first card " + Name(card) + " is not the StartCard " + Name(state.StartCard);
+    if (table_.firstCard == 0)
+        table_.firstCard = card;
+    lastCardOpened_[seat] = cards.empty();
+    cards.push_back(card);
+    return std::nullopt;
+}
+
+// A seat that hands the turn on without a card must have had none that fits.
+std::optional<std::string> DealChecker::CheckPass(const Move& move, const GameState& state) const
+{
+    int seat = 0;
+    if (move.kind == Move::Kind::Tick && seen_.turn >= 2 && seen_.turn <= 4 && state.Turn != seen_.turn)
+        seat = seen_.turn;
+    else if (move.kind == Move::Kind::Pass && seen_.turn == 1 && state.Turn != 1)
+        seat = 1;
+    if (seat == 0 || state.PlayedCards[seat] != seen_.played[seat])
+        return std::nullopt;
+    for (int card : seen_.hands[seat])
+        if (card != 0 && rules::FitsAnyPile(card, table_))
+            return Seat(seat) + " passed holding " + Name(card) + ", which fits a pile";
     return std::nullopt;
 }
 
@@ -155,7 +179,7 @@ std::optional<std::string> DealChecker::CheckTable(const GameState& state, const
             return Seat(p) + " holds " + std::to_string(held) + " cards, but has " + std::to_string(played) +
                    " recorded as played";
     }
-    for (const std::vector<int>& cards : pileCards_)
+    for (const std::vector<int>& cards : table_.piles)
         for (int card : cards)
             ++places[card];
     for (int card = 1; card <= CardCount; ++card)
@@ -163,11 +187,11 @@ std::optional<std::string> DealChecker::CheckTable(const GameState& state, const
             return Name(card) + " is in " + std::to_string(places[card]) + " places";
 
     for (int k = 1; k <= 4; ++k) {
-        const std::vector<int>& cards = pileCards_[k];
+        const std::vector<int>& cards = table_.piles[k];
         const PileRecord& record = state.Piles[k];
         const int first = cards.empty() ? 0 : cards.front();
         const int count = static_cast<int>(cards.size());
-        const int next = cards.empty() ? 0 : Inci(cards.back());
+        const int next = cards.empty() ? 0 : rules::Follower(cards.back());
         if (record.First != first)
             return PileName(k) + ": First is " + Name(record.First) + ", its first card " + Name(first);
         if (record.Count != count)
@@ -194,6 +218,32 @@ std::optional<std::string> DealChecker::CheckPoints(const GameState& state, cons
         return "the settlement changed the scores' sum by " + std::to_string(change);
     if (state.SavedScores != state.Scores)
         return "the settlement left SavedScores different from Scores";
+    return CheckSettlement(state);
+}
+
+// The scores and the deal's gains against what the rules pay for the cards left.
+std::optional<std::string> DealChecker::CheckSettlement(const GameState& state) const
+{
+    PerPlayer<int> left{};
+    bool anyOut = false, doubled = false;
+    for (int p = 1; p <= 4; ++p) {
+        for (int card : state.Hands[p])
+            left[p] += card != 0;
+        anyOut = anyOut || left[p] == 0;
+        doubled = doubled || (left[p] == 0 && lastCardOpened_[p]);
+    }
+    if (!anyOut)
+        return "the deal was settled while every seat still holds cards";
+    const rules::Payout payout = rules::Settle(seen_.scores, left, doubled);
+    const std::string how = " (cards left " + Numbers(left) + (doubled ? ", doubled" : ", not doubled") +
+                            ", scores before " + Numbers(seen_.scores) + ")";
+    if (state.Scores != payout.scores)
+        return "the settlement gave scores " + Numbers(state.Scores) + ", the rules give " + Numbers(payout.scores) + how;
+    for (int p = 1; p <= 4; ++p)
+        if (state.DealGains[p] - seen_.gains[p] != payout.paid[p])
+            return "the settlement changed " + Seat(p) + "'s deal gain by " +
+                   std::to_string(state.DealGains[p] - seen_.gains[p]) + ", the rules pay " +
+                   std::to_string(payout.paid[p]) + how;
     return std::nullopt;
 }
 
@@ -220,6 +270,7 @@ void DealChecker::Remember(const GameState& state, const Board& board)
     seen_.played = state.PlayedCards;
     seen_.piles = state.Piles;
     seen_.scores = state.Scores;
+    seen_.gains = state.DealGains;
     seen_.turn = state.Turn;
     seen_.startCard = state.StartCard;
     seen_.timerOn = board.TimerEnabled;

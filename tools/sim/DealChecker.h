@@ -1,20 +1,22 @@
 #pragma once
 
 #include "MoveWatcher.h"
+#include "RuleModel.h"
 
 #include "game/Board.h"
 #include "game/GameState.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace kebda::sim {
 
 // Watches a deal move by move and stops it at the first broken rule: every card in exactly
-// one place, every placement legal, pile records true to the cards on them, points only
-// moved (but for the +100 top-up), and the deal over within 32 rounds. It keeps its own
-// account of each pile's cards, built from the cards it sees go down.
+// one place, every placement legal, pile records true to the cards on them, a seat passing
+// only when no card of its hand fits any pile, points only moved outside the settlement,
+// the settlement paying what the rules say, and the deal over within 32 rounds. It keeps
+// its own account of each pile's cards, built from the cards it sees go down, and judges
+// them by its own copy of the rules, not by the game's code.
 class DealChecker : public MoveWatcher {
 public:
     static constexpr int MaxRounds = 32;
@@ -38,19 +40,23 @@ private:
         HandRows played;
         PileRecords piles;
         PerPlayer<int> scores;
+        PerPlayer<int> gains;
         int turn = 0;
         int startCard = 0;
         bool timerOn = false;
     };
 
     std::optional<std::string> CheckCardDown(bool bySeatOne, const GameState& state);
+    std::optional<std::string> CheckPass(const Move& move, const GameState& state) const;
     std::optional<std::string> CheckTable(const GameState& state, const Board& board) const;
     std::optional<std::string> CheckPoints(const GameState& state, const Board& board) const;
+    std::optional<std::string> CheckSettlement(const GameState& state) const;
     std::optional<std::string> CountTurns(bool tick, const GameState& state);
     void Remember(const GameState& state, const Board& board);
 
     Seen seen_;
-    PerPlayer<std::vector<int>> pileCards_;
+    rules::Table table_;
+    PerPlayer<bool> lastCardOpened_{};  // whether the seat's latest card went on an empty pile
     PerPlayer<int> turns_{};
     int stepNumber_ = 0;
     std::optional<Fault> fault_;
