@@ -15,6 +15,8 @@ constexpr long MaxJpegMemory = 256L * 1024 * 1024;
 // Real progressive files have about ten scans; thousands of tiny ones would each pass over
 // the whole picture.
 constexpr int MaxScans = 100;
+// libjpeg reduces while decoding by 1/2 down to 1/8.
+constexpr unsigned int MaxDenominator = 8;
 
 // libjpeg's error manager, extended. Everything here is plain data: a longjmp may pass over it.
 struct ErrorManager {
@@ -22,8 +24,6 @@ struct ErrorManager {
     std::jmp_buf jump;
     const char* reason;
     char message[JMSG_LENGTH_MAX];
-    bool dataEnded;
-    bool dataBeforeEnd;
 };
 
 struct Job {
@@ -51,18 +51,21 @@ ErrorManager& ErrorsOf(j_common_ptr info)
     std::longjmp(errors.jump, 1);
 }
 
-// Counts warnings without printing them, and notes whether any picture data came before a
-// premature end of the file.
+// Counts warnings without printing them. Data that ends (at the end of the file or at a
+// marker) before the first row of blocks leaves nothing to show: decoding stops there, rather
+// than greying a picture the size its header claims.
 void NoteMessage(j_common_ptr info, int level)
 {
     if (level >= 0)
         return;
     ++info->err->num_warnings;
-    ErrorManager& errors = ErrorsOf(info);
-    if (info->err->msg_code == JWRN_JPEG_EOF && !errors.dataEnded) {
-        const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-        errors.dataEnded = true;
-        errors.dataBeforeEnd = decompress->input_scan_number > 1 || decompress->input_iMCU_row > 0;
+    const int code = info->err->msg_code;
+    if (code != JWRN_JPEG_EOF && code != JWRN_HIT_MARKER)
+        return;
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number <= 1 && decompress->input_iMCU_row == 0) {
+        ErrorsOf(info).reason = "the file ends before its picture data";
+        Fail(info);
     }
 }
 
@@ -78,7 +81,7 @@ void LimitScans(j_common_ptr info)
 // libjpeg rounds 1/d up to the next factor it supports, so the result is never smaller.
 unsigned int ScaleDenominator(unsigned int shorterSide, int minSide)
 {
-    unsigned int denominator = 8;
+    unsigned int denominator = MaxDenominator;
     while (denominator > 1 && shorterSide < static_cast<unsigned int>(minSide) * denominator)
         --denominator;
     return denominator;
@@ -115,12 +118,19 @@ bool Decompress(Job* job)
     jpeg_read_header(info, TRUE);
 
     job->fileSize = QSize(static_cast<int>(info->image_width), static_cast<int>(info->image_height));
-    if (static_cast<long long>(info->image_width) * info->image_height > MaxJpegPixels) {
-        job->errors.reason = "picture too large";
-        return false;
-    }
+    // A big photo is reduced further until what is decoded stays within the limit.
     info->scale_num = 1;
     info->scale_denom = ScaleDenominator(std::min(info->image_width, info->image_height), job->minSide);
+    for (;;) {
+        jpeg_calc_output_dimensions(info);
+        if (static_cast<long long>(info->output_width) * info->output_height <= MaxJpegPixels)
+            break;
+        if (info->scale_denom >= MaxDenominator) {
+            job->errors.reason = "picture too large";
+            return false;
+        }
+        ++info->scale_denom;
+    }
     const bool cmyk = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
     info->out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(info);
@@ -160,8 +170,6 @@ JpegPicture DecodeJpeg(std::FILE* file, int minSide)
     result.FileSize = job.fileSize;
     if (!decoded)
         result.Error = job.errors.reason ? job.errors.reason : "cannot decode";
-    else if (job.errors.dataEnded && !job.errors.dataBeforeEnd)
-        result.Error = "the file ends before its picture data";
     else
         result.Image = std::move(job.image);
     return result;

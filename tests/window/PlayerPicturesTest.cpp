@@ -353,15 +353,41 @@ TEST(JpegDecoder, FileEndingBeforeItsPictureDataIsRefused)
     EXPECT_TRUE(Decode(whole.substr(0, whole.find("\xFF\xDA"))).Image.isNull());
 }
 
-TEST(JpegDecoder, HugeHeaderIsRefusedBeforeDecoding)
+// A header claiming 3.6 gigapixels before a few hundred bytes of data: nothing worth showing,
+// and no time spent greying 56 million pixels at 1/8.
+TEST(JpegDecoder, HugeHeaderWithoutDataIsRefusedAtOnce)
 {
     QElapsedTimer clock;
     clock.start();
     const view::JpegPicture picture = Decode(JpegClaiming(60000, 60000));
     EXPECT_TRUE(picture.Image.isNull());
     EXPECT_EQ(picture.FileSize, QSize(60000, 60000));
-    EXPECT_NE(picture.Error.find("too large"), std::string::npos) << picture.Error;
+    EXPECT_NE(picture.Error.find("ends before"), std::string::npos) << picture.Error;
     EXPECT_LT(clock.elapsed(), 1000);
+}
+
+// A phone photo above the limit: cheap to make, since one flat grey compresses to little.
+TEST(JpegDecoder, PhotoAboveTheLimitIsDecodedAtAScaleThatFits)
+{
+    JpegRecipe recipe = Samples(JCS_GRAYSCALE, {90});
+    recipe.Width = 10240;
+    recipe.Height = 9800;
+    ASSERT_GT(static_cast<long long>(recipe.Width) * recipe.Height, view::MaxJpegPixels);
+    const std::string bytes = JpegBytes(recipe);
+    const struct {
+        int minSide;
+        QSize decoded;
+    } cases[] = {
+        {200, QSize(1280, 1225)},   // as the frames ask: 1/8
+        {9800, QSize(5120, 4900)},  // asking for full size still gets no more than the limit: 1/2
+    };
+    for (const auto& c : cases) {
+        const view::JpegPicture picture = Decode(bytes, c.minSide);
+        ASSERT_FALSE(picture.Image.isNull()) << c.minSide << ": " << picture.Error;
+        EXPECT_EQ(picture.FileSize, QSize(10240, 9800));
+        EXPECT_EQ(picture.Image.size(), c.decoded) << c.minSide;
+        EXPECT_LE(Distance(picture.Image.pixelColor(100, 100), QColor(90, 90, 90)), 8);
+    }
 }
 
 TEST(JpegDecoder, EndlessProgressiveScansAreRefused)
