@@ -112,3 +112,30 @@ TEST_F(HelpAndHint, TheHelpButtonAndF1ShowTheOneHelpWindowInHungarian)
     EXPECT_TRUE(help->isVisible());
     help->close();
 }
+
+// What the help says about the game, held to what the game does.
+TEST_F(HelpAndHint, TheHelpTellsWhatTheGameDoes)
+{
+    TForm1& f = Open();
+    QTest::keyClick(f.Start, Qt::Key_F1);
+    QDialog* help = HelpWindowOf(f);
+    ASSERT_NE(help, nullptr);
+    const QString text = help->findChild<QTextBrowser*>()->toPlainText().simplified();
+    help->close();
+
+    const char* said[] = {
+        "A Kebda kártyajátékot egy emberi játékos játssza",           // the opening sentence has a verb
+        "ablakon kívül engeded el, a lap nem kerül le",               // where a released card goes
+        "~/.local/share/kebda",                                       // where the menu entry keeps scores
+        "nem létező fájl nevét írod be",                              // how to remove a picture
+        "a keretek az első osztástól kezdve látszanak",
+        "a helyén az üres keret látszik",                             // an unreadable picture
+        "a licit fizetése visszavonódik",
+        "másik Kebda ablak",
+    };
+    for (const char* words : said)
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+    const char* notSaid[] = {"bárhol engedted is el", "ahonnan elindították", "a licit pontjai elvesznek"};
+    for (const char* words : notSaid)
+        EXPECT_FALSE(text.contains(QString::fromUtf8(words))) << words;
+}
