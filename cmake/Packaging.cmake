@@ -8,7 +8,8 @@ players. An auction settles who puts down the first card; four piles then grow
 along their suit from the start rank. Scores are kept from deal to deal.]])
 set(CPACK_STRIP_FILES ON)
 
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kebda maintainers <maintainers@kebda.hu>")
+# No address of ours exists yet: the reserved .invalid domain reaches nobody, not a stranger.
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kebda <kebda@kebda.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The score labels are sized for DejaVu Sans.

@@ -26,6 +26,19 @@ else
   echo "skipped: appstreamcli is not installed"
 fi
 
+# Licensed GPL-3.0-or-later, and naming no address the project does not own.
+metainfo=$prefix/share/metainfo/$app.metainfo.xml
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo names no licence"
+copyright=$prefix/share/doc/kebda/copyright
+[ -f "$copyright" ] || fail "no $copyright"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
+  fail "$copyright is not machine-readable"
+grep -qx 'License: GPL-3.0-or-later' "$copyright" || fail "$copyright names another licence"
+! grep -q 'https\?://' "$metainfo" || fail "metainfo names a web address: $(grep -o 'https\?://[^<]*' "$metainfo")"
+grep -q 'CPACK_DEBIAN_PACKAGE_MAINTAINER "[^"]*@[^"]*\.invalid>"' "$build/CPackConfig.cmake" ||
+  fail "the package's maintainer address is not under .invalid"
+! grep -q 'HOMEPAGE' "$build/CPackConfig.cmake" || fail "the package names a homepage"
+
 grep -qx "Icon=$app" "$desktop" || fail "launcher icon is not $app"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -x "$prefix/bin/$exec_name" ] || fail "launcher runs $exec_name, which is not installed"
