@@ -30,31 +30,31 @@ namespace {
 // What the player is told about the score file, with its name and the system's reason.
 QString CannotCreateText(const QString& file, const QString& reason)
 {
-    return QStringLiteral("A pontokat tároló fájl nem hozható létre:\n%1\n%2\n\n"
-                          "A játék folytatódik, de a pontszámok nem lesznek elmentve.")
+    return TForm1::tr("A pontokat tároló fájl nem hozható létre:\n%1\n%2\n\n"
+                      "A játék folytatódik, de a pontszámok nem lesznek elmentve.")
         .arg(file, reason);
 }
 
 QString CannotReadText(const QString& file, const QString& reason)
 {
-    return QStringLiteral("A pontokat tároló fájl nem olvasható:\n%1\n%2\n\n"
-                          "A játék 100 ponttal indul, és a pontszámok most nem lesznek elmentve, "
-                          "hogy a fájlban tárolt pontok megmaradjanak.")
+    return TForm1::tr("A pontokat tároló fájl nem olvasható:\n%1\n%2\n\n"
+                      "A játék 100 ponttal indul, és a pontszámok most nem lesznek elmentve, "
+                      "hogy a fájlban tárolt pontok megmaradjanak.")
         .arg(file, reason);
 }
 
 QString InUseText(const QString& file)
 {
-    return QStringLiteral("A pontokat egy másik Kebda ablak használja:\n%1\n\n"
-                          "Ebben az ablakban is játszhatsz, de az itt szerzett pontok nem lesznek elmentve, "
-                          "hogy a másik ablak pontjai ne vesszenek el.")
+    return TForm1::tr("A pontokat egy másik Kebda ablak használja:\n%1\n\n"
+                      "Ebben az ablakban is játszhatsz, de az itt szerzett pontok nem lesznek elmentve, "
+                      "hogy a másik ablak pontjai ne vesszenek el.")
         .arg(file);
 }
 
 QString CannotSaveText(const QString& file, const QString& reason)
 {
-    return QStringLiteral("A pontszámok nem menthetők ide:\n%1\n%2\n\n"
-                          "A játék folytatódik; a pontok a memóriában megmaradnak.")
+    return TForm1::tr("A pontszámok nem menthetők ide:\n%1\n%2\n\n"
+                      "A játék folytatódik; a pontok a memóriában megmaradnak.")
         .arg(file, reason);
 }
 
@@ -67,7 +67,6 @@ QPoint OpeningPosition(QSize screen, QSize window)
 
 TForm1::TForm1() : Surface(ClientArea)
 {
-    setWindowTitle(QStringLiteral("Kebda 1.1 - Kártyajáték"));
     setWindowIcon(QIcon(QPixmap::fromImage(ResourcePicture("MAINICON"))));
     // A sans-serif face at 11 pixels keeps two lines of a score label inside its 26 rows.
     QFont face(QStringLiteral("DejaVu Sans"));
@@ -75,6 +74,7 @@ TForm1::TForm1() : Surface(ClientArea)
     face.setPixelSize(11);
     setFont(face);
     CreateControls();
+    RetranslateUi();
     memoLines_ = std::make_unique<MemoLines>(*DMemo);
     ReportProblem = [this](const QString& text) { toolkit::ShowMessage(this, windowTitle(), text); };
     SyncControls();

@@ -84,6 +84,9 @@ public:
     // window holds.
     void SavePoint() override;
 
+    // Sets the window's own texts in the language shown (the board's follow at SyncControls).
+    void RetranslateUi();
+
     // Puts the Board's captions, hints, tags, pictures and visibility on the controls.
     void SyncControls();
 
@@ -96,6 +99,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateControls();

@@ -1,6 +1,7 @@
 // Mirrors the rules' model of the controls onto the real controls.
 #include "app/Form1.h"
 #include "game/Cards.h"
+#include "language/CoreTexts.h"
 #include "view/TableColors.h"
 #include "view/TablePainting.h"
 
@@ -9,7 +10,7 @@ namespace {
 void Apply(toolkit::PushButton& button, const kebda::ButtonModel& model)
 {
     button.SetCaption(QString::fromStdString(model.Caption));
-    button.SetHint(QString::fromStdString(model.Hint));
+    button.SetHint(language::FromCore(model.Hint));
     button.setEnabled(model.Enabled);
     button.SetVisible(model.Visible);
 }
@@ -50,7 +51,7 @@ void TForm1::SyncControls()
     for (int player = 1; player <= 4; ++player) {
         Apply(*OfferButton(player), B.Offer[player]);
         ArrowImage(player)->SetVisible(B.ArrowVisible[player]);
-        SmileImage(player)->SetHint(QString::fromStdString(B.Smile[player].Hint));
+        SmileImage(player)->SetHint(language::FromCore(B.Smile[player].Hint));
         SmileImage(player)->SetVisible(B.Smile[player].Visible);
         ScoreLabel(player)->SetCaption(QString::fromStdString(B.ScoreCaption[player]));
         ScoreLabel(player)->SetVisible(B.ScoreVisible[player]);

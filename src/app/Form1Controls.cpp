@@ -130,7 +130,6 @@ void TForm1::CreateControls()
     UresKep->SetPicture(ResourcePicture("URESKEP"));
 
     Start->SetCaption(QString());
-    Start->SetHint(QStringLiteral("Új osztás"));
     Start->SetGlyph(ResourcePicture("GLYPH_START"));
     PASS->SetCaption(QString());
     PASS->SetGlyph(ResourcePicture("GLYPH_PASS"));
@@ -139,7 +138,6 @@ void TForm1::CreateControls()
         B.Offer[player].Caption = "99";
     B.Offer[1].Caption = "99  ";
     SL1->SetGlyph(ResourcePicture("GLYPH_SL1"));
-    HelpButton->SetHint(QStringLiteral("Súgó"));
     HelpButton->SetCursorShape(Qt::WhatsThisCursor);
     HelpButton->SetGlyph(ResourcePicture("GLYPH_HELP"));
     DMemo->setPlainText(QStringLiteral("DMemo"));
@@ -151,9 +149,4 @@ void TForm1::CreateControls()
     setTabOrder(SL4, SL1);
     setTabOrder(SL1, HelpButton);
     setTabOrder(HelpButton, DMemo);
-
-    OpenPicture.Title = QStringLiteral("Játékos kép kiválasztása");
-    OpenPicture.Filter = QStringLiteral(
-        "Mind (*.jpg;*.jpeg;*.bmp,*.gif)|*.jpg;*.jpeg;*.bmp;*.gif|JPEG Image File (*.jpg)|*.jpg|"
-        "JPEG Image File (*.jpeg)|*.jpeg|GIF    Image File (*.gif)|*.gif|Bitmaps (*.bmp)|*.bmp");
 }

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "language/Translation.h"
 #include "toolkit/MessageBox.h"
 
 #include <QApplication>
@@ -14,13 +15,15 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Kebda"));
     QCoreApplication::setApplicationName(QStringLiteral("Kebda"));
     try {
+        language::Apply(language::StartupLanguage());
         TForm1 Form1;
         Form1.OnCreate();
         Form1.show();
         return app.exec();
     } catch (const std::exception& broken) {
         toolkit::ShowMessage(nullptr, QStringLiteral("Kebda"),
-                             QStringLiteral("A program nem indítható:\n%1").arg(QString::fromStdString(broken.what())));
+                             QCoreApplication::translate("main", "A program nem indítható:\n%1")
+                                 .arg(QString::fromStdString(broken.what())));
         return 1;
     }
 }

@@ -40,6 +40,7 @@ public:
         Invalidate(bounds);
         return raw;
     }
+    const std::vector<std::unique_ptr<GraphicControl>>& Graphics() const { return graphics_; }
     void BringToFront(GraphicControl* control);
     // Buttons and the memo take part in drag routing through this.
     void AddWindowed(Control* control, QWidget* widget);

@@ -1,5 +1,8 @@
 #include "view/HelpWindow.h"
 
+#include "language/Translation.h"
+
+#include <QCoreApplication>
 #include <QDialog>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -26,13 +29,23 @@ QDialog* CreateHelpWindow(QWidget& owner)
 {
     auto* window = new QDialog(&owner);
     window->setObjectName(HelpWindowName);
-    window->setWindowTitle(QStringLiteral("Kebda 1.1 - Súgó"));
     auto* browser = new QTextBrowser(window);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
     window->resize(560, 520);
     return window;
+}
+
+// The title and the page in the language shown.
+void ShowTexts(QDialog& window)
+{
+    window.setWindowTitle(QCoreApplication::translate("HelpWindow", "Kebda 1.1 - Súgó"));
+    const bool english = language::Current() == language::Language::English;
+    auto* browser = window.findChild<QTextBrowser*>();
+    browser->setSource(QUrl(english ? QStringLiteral("qrc:/HELP_EN") : QStringLiteral("qrc:/HELP")),
+                       QTextDocument::HtmlResource);
+    browser->verticalScrollBar()->setValue(0);  // the contents stand at the top
 }
 
 } // namespace
@@ -43,13 +56,17 @@ QDialog* ShowHelpWindow(QWidget& owner)
     QDialog* window = owner.findChild<QDialog*>(HelpWindowName, Qt::FindDirectChildrenOnly);
     if (!window)
         window = CreateHelpWindow(owner);
-    auto* browser = window->findChild<QTextBrowser*>();
-    browser->setSource(QUrl(QStringLiteral("qrc:/HELP")), QTextDocument::HtmlResource);
-    browser->verticalScrollBar()->setValue(0);  // the contents stand at the top
+    ShowTexts(*window);
     window->show();
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void RetranslateHelpWindow(QWidget& owner)
+{
+    if (auto* window = owner.findChild<QDialog*>(HelpWindowName, Qt::FindDirectChildrenOnly))
+        ShowTexts(*window);
 }
 
 } // namespace view

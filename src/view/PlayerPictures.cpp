@@ -2,8 +2,10 @@
 
 #include "app/Form1.h"
 #include "game/ScoreFile.h"
+#include "language/CoreTexts.h"
 #include "view/PictureFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,9 +21,10 @@ constexpr int MaxFrameSide = 32767;
 
 QString UnstorableNameText(const QString& name)
 {
-    return QStringLiteral("Ennek a képnek a neve nem tárolható a pontokat tároló fájlban:\n%1\n\n"
-                          "A név sortörést vagy más, a fájlban nem tárolható jelet tartalmaz. "
-                          "Nevezd át a képet, és válaszd ki újra.")
+    return QCoreApplication::translate("PlayerPictures",
+                                       "Ennek a képnek a neve nem tárolható a pontokat tároló fájlban:\n%1\n\n"
+                                       "A név sortörést vagy más, a fájlban nem tárolható jelet tartalmaz. "
+                                       "Nevezd át a képet, és válaszd ki újra.")
         .arg(name);
 }
 
@@ -33,6 +36,12 @@ bool IsNoPicture(const std::string& name)
 QString DisplayName(const std::string& name)
 {
     return QFile::decodeName(QByteArray::fromStdString(name));
+}
+
+// A frame's hint: its picture's file name, or the empty frame's hint.
+QString FrameHint(const std::string& name)
+{
+    return IsNoPicture(name) ? language::FromCore(kebda::EmptyFrameHint) : DisplayName(name);
 }
 
 void ShowPlaceholder(TForm1& form, ImageControl& frame)
@@ -115,14 +124,23 @@ void LoadPicture(TForm1& form)
         if (IsNoPicture(name)) {
             ShowPlaceholder(form, frame);
             s.HasPicture[seat] = false;
-            frame.SetHint(QString::fromStdString(kebda::EmptyFrameHint));
         } else {
             s.HasPicture[seat] = LoadByName(form, frame, name, seat);
-            frame.SetHint(DisplayName(name));
         }
+        frame.SetHint(FrameHint(name));
     }
     for (int seat = 1; seat <= 4; ++seat)
         form.PictureFrame(seat)->Show();
+}
+
+void RetranslateFrameHints(TForm1& form)
+{
+    for (int seat = 1; seat <= 4; ++seat) {
+        ImageControl& frame = *form.PictureFrame(seat);
+        // Before the first deal the frames are hidden and have no hint yet.
+        if (frame.Visible())
+            frame.SetHint(FrameHint(form.S.PicturePaths[seat]));
+    }
 }
 
 void PictureClick(TForm1& form, int seat)
@@ -148,12 +166,11 @@ void PictureClick(TForm1& form, int seat, const QString& chosenName)
         s.PicturePaths[seat] = kebda::NoPicture;
         ShowPlaceholder(form, frame);
         s.HasPicture[seat] = false;
-        frame.SetHint(QString::fromStdString(kebda::EmptyFrameHint));
     } else {
         s.PicturePaths[seat] = bytes.toStdString();
         s.HasPicture[seat] = LoadByName(form, frame, s.PicturePaths[seat], seat);
-        frame.SetHint(chosenName);
     }
+    frame.SetHint(FrameHint(s.PicturePaths[seat]));
     // The bevel lies one pixel outside the frame: repaint where the frame was and where it is.
     form.Invalidate(before.adjusted(-1, -1, 1, 1));
     form.Invalidate(frame.Bounds().adjusted(-1, -1, 1, 1));

@@ -21,6 +21,10 @@ void PictureClick(TForm1& form, int seat);
 // stored and loaded. Either way the score file is rewritten.
 void PictureClick(TForm1& form, int seat, const QString& chosenName);
 
+// Sets the shown frames' hints again, in the language shown: the file name, or the empty
+// frame's hint.
+void RetranslateFrameHints(TForm1& form);
+
 // Load the file as a BMP, JPEG or GIF picture, fit the frame to it and show it there. A file
 // that cannot be shown puts the placeholder in the frame, which keeps its place; then false.
 bool LoadBMP(TForm1& form, toolkit::ImageControl& frame, const std::string& fileName, int seat);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "language/LanguageChoice.h"
+
+namespace language {
+
+// Puts the program's texts into the language at once: English installs the built-in
+// translation, Hungarian (the texts of the source) removes it. Every widget then gets a
+// LanguageChange event and sets its texts again.
+void Apply(Language language);
+
+// The language the texts are in now; Hungarian until Apply says otherwise.
+Language Current();
+
+} // namespace language
