@@ -4,6 +4,7 @@
 #include "game/LineSink.h"
 #include "game/ScoreFile.h"
 #include "toolkit/MessageBox.h"
+#include "view/KeyboardPlay.h"
 
 #include <QFont>
 #include <QIcon>
@@ -39,6 +40,7 @@ TForm1::TForm1() : Surface(ClientArea)
     face.setPixelSize(11);
     setFont(face);
     CreateControls();
+    Keyboard = std::make_unique<view::KeyboardPlay>(*this);
     memoLines_ = std::make_unique<MemoLines>(*DMemo);
     ReportProblem = [this](const QString& text) { toolkit::ShowMessage(this, windowTitle(), text); };
     SyncControls();

@@ -17,6 +17,10 @@
 
 class MemoLines;
 
+namespace view {
+class KeyboardPlay;
+}
+
 // The game's one window: its controls, the game state, and the handlers of every event.
 class TForm1 : public toolkit::Surface, public kebda::TableView {
     Q_OBJECT
@@ -60,6 +64,8 @@ public:
     toolkit::Memo* DMemo;
     toolkit::Timer GoTimer{1500};
     toolkit::PictureDialog OpenPicture;
+    // Keyboard play: the hand selection and the keys of the table.
+    std::unique_ptr<view::KeyboardPlay> Keyboard;
 
     // Lookups by number, as the rules count them.
     toolkit::ImageControl* PileImage(int pile) const;

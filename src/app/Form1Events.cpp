@@ -7,6 +7,7 @@
 #include "view/CardFlight.h"
 #include "view/Dragging.h"
 #include "view/HelpAndHint.h"
+#include "view/KeyboardPlay.h"
 #include "view/PlayerPictures.h"
 #include "view/TablePainting.h"
 
@@ -16,6 +17,7 @@ void TForm1::BindEvents()
     Events.Paint = [this](toolkit::Canvas& canvas) { view::OnPaint(*this, canvas); };
     Events.Click = [this] { view::FormOnClick(*this, Pointer()); };
     Events.KeyDown = [this](int key, Qt::KeyboardModifiers shift) { this->OnKeyDown(key, shift); };
+    Events.KeyCommand = [this](const QKeyEvent& key) { return Keyboard->OnKey(key); };
     GoTimer.OnTimer = [this] { GoTimerOn(); };
 
     Start->OnClick = [this](toolkit::Control&) { NewGame(); };
