@@ -5,6 +5,7 @@
 #include "game/ScoreFile.h"
 #include "toolkit/MessageBox.h"
 #include "view/KeyboardPlay.h"
+#include "view/TableAccessibility.h"
 
 #include <QFont>
 #include <QIcon>
@@ -41,6 +42,7 @@ TForm1::TForm1() : Surface(ClientArea)
     setFont(face);
     CreateControls();
     Keyboard = std::make_unique<view::KeyboardPlay>(*this);
+    Accessibility = std::make_unique<view::TableAccessibility>(*this);
     memoLines_ = std::make_unique<MemoLines>(*DMemo);
     ReportProblem = [this](const QString& text) { toolkit::ShowMessage(this, windowTitle(), text); };
     SyncControls();

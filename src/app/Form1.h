@@ -19,6 +19,7 @@ class MemoLines;
 
 namespace view {
 class KeyboardPlay;
+class TableAccessibility;
 }
 
 // The game's one window: its controls, the game state, and the handlers of every event.
@@ -66,6 +67,8 @@ public:
     toolkit::PictureDialog OpenPicture;
     // Keyboard play: the hand selection and the keys of the table.
     std::unique_ptr<view::KeyboardPlay> Keyboard;
+    // What a screen reader reads of the table.
+    std::unique_ptr<view::TableAccessibility> Accessibility;
 
     // Lookups by number, as the rules count them.
     toolkit::ImageControl* PileImage(int pile) const;

@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 #include "game/Cards.h"
 #include "view/KeyboardPlay.h"
+#include "view/TableAccessibility.h"
 #include "view/TableColors.h"
 #include "view/TablePainting.h"
 
@@ -62,6 +63,7 @@ void TForm1::SyncControls()
     HintHand->SetVisible(B.HintHandVisible);
     GoTimer.SetEnabled(B.TimerEnabled);
     Keyboard->Sync();
+    Accessibility->Sync();
 }
 
 void TForm1::Refresh()

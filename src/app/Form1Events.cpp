@@ -8,6 +8,7 @@
 #include "view/Dragging.h"
 #include "view/HelpAndHint.h"
 #include "view/KeyboardPlay.h"
+#include "view/TableAccessibility.h"
 #include "view/PlayerPictures.h"
 #include "view/TablePainting.h"
 
@@ -56,7 +57,9 @@ void TForm1::GoTimerOn()
     if (inTick_)
         return;
     inTick_ = true;
+    Accessibility->BeforeTick();
     kebda::GoTimerOn(S, B, *this);
+    Accessibility->AfterTick();
     Refresh();
     inTick_ = false;
 }
@@ -82,6 +85,7 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
 
 void TForm1::FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand)
 {
+    Accessibility->ComputerPlayed(S.Turn, card);
     Refresh();
     view::FlyCard(*this, fromTop, fromLeft, toTop, toLeft, card, hand);
 }

@@ -1,6 +1,7 @@
 #include "view/KeyboardPlay.h"
 
 #include "app/Form1.h"
+#include "game/Auction.h"
 #include "game/Piles.h"
 #include "view/CardFlight.h"
 #include "view/HelpAndHint.h"
@@ -107,7 +108,7 @@ void KeyboardPlay::Sync()
     frame_->SetVisible(Shown());
 
     form_.SL1->SetKeyHint(KeyHint(BuyKey()));
-    form_.PASS->SetKeyHint(KeyHint(Sells() ? SellKey() : PassKey()));
+    form_.PASS->SetKeyHint(KeyHint(kebda::PassSells(form_.S) ? SellKey() : PassKey()));
 }
 
 bool KeyboardPlay::OnKey(const QKeyEvent& key)
@@ -134,7 +135,7 @@ bool KeyboardPlay::OnKey(const QKeyEvent& key)
             Press(*form_.SL1);
     } else if (plain && (key.key() == Qt::Key_E || key.key() == Qt::Key_P)) {
         // E only sells and P never does, so a pass can never give the start away.
-        if (form_.PASS->Visible() && form_.PASS->isEnabled() && Sells() == (key.key() == Qt::Key_E))
+        if (form_.PASS->Visible() && form_.PASS->isEnabled() && kebda::PassSells(form_.S) == (key.key() == Qt::Key_E))
             Press(*form_.PASS);
     } else {
         return false;
@@ -216,13 +217,6 @@ void KeyboardPlay::Press(toolkit::PushButton& button)
     const QRect place = button.geometry();
     button.click();
     QToolTip::showText(form_.mapToGlobal(place.bottomLeft()), hint, &form_, place);
-}
-
-// PASS sells the start while the human holds it and a computer bids for it.
-bool KeyboardPlay::Sells() const
-{
-    const kebda::GameState& s = form_.S;
-    return s.Turn == 1 && s.StartCard == kebda::NoStartCard && s.Buyer > 0;
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)

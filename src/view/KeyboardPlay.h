@@ -49,7 +49,6 @@ private:
     void Play(int pile);
     void Hint();
     void Press(toolkit::PushButton& button);
-    bool Sells() const;
 
     TForm1& form_;
     toolkit::GraphicControl* frame_;
