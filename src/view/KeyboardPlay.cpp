@@ -116,6 +116,9 @@ bool KeyboardPlay::OnKey(const QKeyEvent& key)
     const kebda::GameState& s = form_.S;
     if (s.Flying || s.PaintMode != kebda::PaintTable)
         return false;
+    // Text typed into the memo stays text; it must not pass or sell.
+    if (QApplication::focusWidget() == form_.DMemo)
+        return false;
     const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
     const bool plain = held == Qt::NoModifier;
     const int digit = DigitOf(key);

@@ -99,4 +99,14 @@ TEST_F(TableKeys, ArrowsMoveTheSelectionNotTheFocusWhileTabAndSpaceStillServeThe
     ASSERT_EQ(QApplication::focusWidget(), f.Start);
     Press(f, "Space");
     EXPECT_EQ(deals, 1);
+
+    // Keys typed into the memo are the memo's: P there passes nothing.
+    f.B.TimerEnabled = false;
+    f.DMemo->Show();
+    f.DMemo->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), f.DMemo);
+    const int turn = f.S.Turn;
+    Press(f, "P Left Enter");
+    EXPECT_EQ(f.S.Turn, turn);
+    EXPECT_TRUE(f.DMemo->toPlainText().contains(QLatin1Char('p')));
 }
