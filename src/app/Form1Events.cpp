@@ -8,8 +8,8 @@
 #include "view/Dragging.h"
 #include "view/HelpAndHint.h"
 #include "view/KeyboardPlay.h"
-#include "view/TableAccessibility.h"
 #include "view/PlayerPictures.h"
+#include "view/TableAccessibility.h"
 #include "view/TablePainting.h"
 
 void TForm1::BindEvents()

@@ -68,7 +68,8 @@ QString KeyHint(const QString& key)
 } // namespace
 
 KeyboardPlay::KeyboardPlay(TForm1& form)
-    : form_(form), frame_(form.AddGraphic<SelectionFrame>(QStringLiteral("Selection"), SelectionFrame::Around(1), false))
+    : form_(form),
+      frame_(form.AddGraphic<SelectionFrame>(QStringLiteral("Selection"), SelectionFrame::Around(1), false))
 {
     qApp->installEventFilter(this);
 }

@@ -113,7 +113,8 @@ public:
             return t == QAccessible::Name ? ScoreText(form_, index_) : QString();
         case ItemKind::Frame:
             if (t == QAccessible::Name)
-                return index_ == 1 ? QStringLiteral("A te képed") : QStringLiteral("%1 képe").arg(Capitalised(SeatInSentence(index_)));
+                return index_ == 1 ? QStringLiteral("A te képed")
+                                   : QStringLiteral("%1 képe").arg(Capitalised(SeatInSentence(index_)));
             return t == QAccessible::Description ? QStringLiteral("Kattintás: kép választása.") : QString();
         case ItemKind::Status:
             if (t == QAccessible::Name || t == QAccessible::Value)
@@ -289,7 +290,8 @@ QString CardShortName(int card)
 {
     if (card < 1 || card > kebda::CardCount)
         return QString();
-    return QString::fromUtf8(SuitShort[kebda::SuitOf(card) - 1]) + QString::fromUtf8(RankShort[kebda::RankOf(card) - 1]);
+    return QString::fromUtf8(SuitShort[kebda::SuitOf(card) - 1])
+           + QString::fromUtf8(RankShort[kebda::RankOf(card) - 1]);
 }
 
 QString PileText(const TForm1& form, int pile)
