@@ -299,7 +299,8 @@ QString PileText(const TForm1& form, int pile)
     const kebda::GameState& s = form.S;
     const kebda::PileRecord& record = s.Piles[pile];
     if (record.First == 0) {
-        if (s.StartCard == kebda::NoStartCard)
+        // Before the deal's first card (and before the first deal) no rank is fixed yet.
+        if (s.StartCard < 1 || s.StartCard > kebda::CardCount)
             return QStringLiteral("%1. sor: üres, bármelyik lap nyithatja").arg(pile);
         return QStringLiteral("%1. sor: üres, nyitólap: bármelyik %2")
             .arg(pile)

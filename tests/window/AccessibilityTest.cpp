@@ -151,3 +151,34 @@ TEST_F(Accessibility, TheStatusFollowsWhoMovesAndWhatTheComputerPlayed)
     f.NewGame();
     EXPECT_FALSE(status().contains(QStringLiteral("Utoljára")));
 }
+
+TEST_F(Accessibility, AnEmptyPileTellsWhichRankOpensIt)
+{
+    struct Case {
+        const char* name;
+        bool dealt;
+        int startCard;
+        int count;  // cards on pile 1, opened by the start card
+        const char* pile1;
+        const char* pile2;
+    };
+    const Case cases[] = {
+        {"before the first deal", false, 0, 0, "1. sor: üres, bármelyik lap nyithatja",
+         "2. sor: üres, bármelyik lap nyithatja"},
+        {"before the deal's first card", true, kebda::NoStartCard, 0, "1. sor: üres, bármelyik lap nyithatja",
+         "2. sor: üres, bármelyik lap nyithatja"},
+        {"after a Tök ász", true, 24, 1, "Tök sor: TÁ, következik Tök hetes", "2. sor: üres, nyitólap: bármelyik ász"},
+        {"a full pile", true, 24, 8, "Tök sor: TÁ, betelt", "2. sor: üres, nyitólap: bármelyik ász"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm1& f = c.dealt ? Dealt() : Open();
+        if (c.count > 0) {
+            SetPile(f, 1, c.startCard, c.startCard);
+            f.S.Piles[1].Count = c.count;
+        }
+        f.S.StartCard = c.startCard;
+        EXPECT_EQ(view::PileText(f, 1), QString::fromUtf8(c.pile1));
+        EXPECT_EQ(view::PileText(f, 2), QString::fromUtf8(c.pile2));
+    }
+}
