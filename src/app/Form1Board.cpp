@@ -1,6 +1,8 @@
 // Mirrors the rules' model of the controls onto the real controls.
 #include "app/Form1.h"
 #include "game/Cards.h"
+#include "view/KeyboardPlay.h"
+#include "view/TableAccessibility.h"
 #include "view/TableColors.h"
 #include "view/TablePainting.h"
 
@@ -60,6 +62,8 @@ void TForm1::SyncControls()
     HintHand->SetBounds(QRect(B.HintHandPos.Left, B.HintHandPos.Top, HintHand->Width(), HintHand->Height()));
     HintHand->SetVisible(B.HintHandVisible);
     GoTimer.SetEnabled(B.TimerEnabled);
+    Keyboard->Sync();
+    Accessibility->Sync();
 }
 
 void TForm1::Refresh()
