@@ -56,6 +56,9 @@ QString TurnText(const TForm1& form)
                                  : QStringLiteral("Az osztás véget ért: %1 nyert.").arg(SeatInSentence(seat));
         return QStringLiteral("Az osztás véget ért.");
     }
+    // A new deal repaints before it names its starter.
+    if (s.Turn == 0 && (s.Starter < 1 || s.Starter > 4))
+        return QStringLiteral("Új osztás.");
     if (s.Turn == 0) {
         QString text = QStringLiteral("Licit: %1 kezd.").arg(Capitalised(SeatInSentence(s.Starter)));
         if (s.StartPrice[1] > 0)
