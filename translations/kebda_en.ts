@@ -6,15 +6,15 @@
     <message numerus="yes">
         <source> Megveszem a kezdést %n pontért!</source>
         <translation>
-            <numerusform> I'll buy the start for %n point!</numerusform>
-            <numerusform> I'll buy the start for %n points!</numerusform>
+            <numerusform> I&apos;ll buy the start for %n point!</numerusform>
+            <numerusform> I&apos;ll buy the start for %n points!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> Eladom a kezdést %n pontért!</source>
         <translation>
-            <numerusform> I'll sell the start for %n point!</numerusform>
-            <numerusform> I'll sell the start for %n points!</numerusform>
+            <numerusform> I&apos;ll sell the start for %n point!</numerusform>
+            <numerusform> I&apos;ll sell the start for %n points!</numerusform>
         </translation>
     </message>
     <message>
@@ -45,6 +45,13 @@
     <message>
         <source>Kebda 1.1 - Súgó</source>
         <translation>Kebda 1.1 - Help</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPlay</name>
+    <message>
+        <source>Billentyű: %1</source>
+        <translation>Key: %1</translation>
     </message>
 </context>
 <context>
@@ -94,7 +101,7 @@ Ebben az ablakban is játszhatsz, de az itt szerzett pontok nem lesznek elmentve
         <translation>Another Kebda window is using the scores:
 %1
 
-You can play in this window too, but the points won here will not be saved, so that the other window's points are not lost.</translation>
+You can play in this window too, but the points won here will not be saved, so that the other window&apos;s points are not lost.</translation>
     </message>
     <message>
         <source>A pontszámok nem menthetők ide:
@@ -128,6 +135,244 @@ The game goes on; the points are kept in memory.</translation>
         <source>Mind</source>
         <comment>picture dialog: the filter of every picture kind</comment>
         <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessibility</name>
+    <message>
+        <source>hetes</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>nyolcas</source>
+        <translation>Eight</translation>
+    </message>
+    <message>
+        <source>kilences</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>tízes</source>
+        <translation>Ten</translation>
+    </message>
+    <message>
+        <source>alsó</source>
+        <translation>Under</translation>
+    </message>
+    <message>
+        <source>felső</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>király</source>
+        <translation>King</translation>
+    </message>
+    <message>
+        <source>ász</source>
+        <translation>Ace</translation>
+    </message>
+    <message>
+        <source>Makk</source>
+        <translation>Acorns</translation>
+    </message>
+    <message>
+        <source>Piros</source>
+        <translation>Hearts</translation>
+    </message>
+    <message>
+        <source>Tök</source>
+        <translation>Bells</translation>
+    </message>
+    <message>
+        <source>Zöld</source>
+        <translation>Leaves</translation>
+    </message>
+    <message>
+        <source>Te</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Jobb oldali játékos</source>
+        <translation>The player on the right</translation>
+    </message>
+    <message>
+        <source>Szemközti játékos</source>
+        <translation>The player opposite</translation>
+    </message>
+    <message>
+        <source>Bal oldali játékos</source>
+        <translation>The player on the left</translation>
+    </message>
+    <message>
+        <source>te</source>
+        <translation>you</translation>
+    </message>
+    <message>
+        <source>a jobb oldali játékos</source>
+        <translation>the player on the right</translation>
+    </message>
+    <message>
+        <source>a szemközti játékos</source>
+        <translation>the player opposite</translation>
+    </message>
+    <message>
+        <source>a bal oldali játékos</source>
+        <translation>the player on the left</translation>
+    </message>
+    <message>
+        <source>Kebda. Új osztás: F2.</source>
+        <translation>Kebda. New deal: F2.</translation>
+    </message>
+    <message>
+        <source>Az osztás véget ért: te nyertél.</source>
+        <translation>The deal is over: you won.</translation>
+    </message>
+    <message>
+        <source>Az osztás véget ért: %1 nyert.</source>
+        <translation>The deal is over: %1 won.</translation>
+    </message>
+    <message>
+        <source>Az osztás véget ért.</source>
+        <translation>The deal is over.</translation>
+    </message>
+    <message>
+        <source>Új osztás.</source>
+        <translation>New deal.</translation>
+    </message>
+    <message>
+        <source>Licit: %1 kezd.</source>
+        <translation>Auction: %1 starts.</translation>
+    </message>
+    <message>
+        <source> Megveheted a kezdést %1 pontért (V).</source>
+        <translation> You can buy the start for %1 points (V).</translation>
+    </message>
+    <message>
+        <source> Passz: P.</source>
+        <translation> Pass: P.</translation>
+    </message>
+    <message>
+        <source>Te kezdesz: tedd le az első lapot.</source>
+        <translation>You start: put down the first card.</translation>
+    </message>
+    <message>
+        <source> Eladhatod a kezdést %1 pontért (E).</source>
+        <translation> You can sell the start for %1 points (E).</translation>
+    </message>
+    <message>
+        <source>Te következel.</source>
+        <translation>Your move.</translation>
+    </message>
+    <message>
+        <source>%1 következik.</source>
+        <translation>%1 moves next.</translation>
+    </message>
+    <message>
+        <source>A kezedben, %1. hely. Kiválasztás: nyilak vagy számok, lerakás: Enter.</source>
+        <translation>In your hand, place %1. Choose: arrows or numbers, put down: Enter.</translation>
+    </message>
+    <message>
+        <source>A te képed</source>
+        <translation>Your picture</translation>
+    </message>
+    <message>
+        <source>%1 képe</source>
+        <translation>Picture: %1</translation>
+    </message>
+    <message>
+        <source>Kattintás: kép választása.</source>
+        <translation>Click: choose a picture.</translation>
+    </message>
+    <message>
+        <source>%1. Billentyű: %2.</source>
+        <translation>%1. Key: %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a card&apos;s name: suit, rank</comment>
+        <translation>%2 of %1</translation>
+    </message>
+    <message>
+        <source>MPTZ</source>
+        <comment>short suits: Makk, Piros, Tök, Zöld</comment>
+        <translation>AHBL</translation>
+    </message>
+    <message>
+        <source>AFKÁ</source>
+        <comment>short ranks: alsó, felső, király, ász</comment>
+        <translation>UOKA</translation>
+    </message>
+    <message>
+        <source>%1. sor: üres, bármelyik lap nyithatja</source>
+        <translation>Pile %1: empty, any card may open it</translation>
+    </message>
+    <message>
+        <source>%1. sor: üres, nyitólap: bármelyik %2</source>
+        <translation>Pile %1: empty, opened by any %2</translation>
+    </message>
+    <message>
+        <source>%1 sor: %2</source>
+        <translation>%1 pile: %2</translation>
+    </message>
+    <message>
+        <source>, betelt</source>
+        <translation>, full</translation>
+    </message>
+    <message>
+        <source>, következik %1</source>
+        <translation>, next: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 pont</source>
+        <translation>%1: %2 points</translation>
+    </message>
+    <message>
+        <source> Utoljára %1 tette le: %2.</source>
+        <translation> Last, %1 put down: %2.</translation>
+    </message>
+    <message>
+        <source> Utoljára %1 passzolt.</source>
+        <translation> Last, %1 passed.</translation>
+    </message>
+    <message>
+        <source>Új osztás</source>
+        <translation>New deal</translation>
+    </message>
+    <message>
+        <source>Új osztást kezd. Billentyű: F2 vagy F12.</source>
+        <translation>Starts a new deal. Key: F2 or F12.</translation>
+    </message>
+    <message>
+        <source>Súgó</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Súgó: F1. Tipp: jobb kattintás vagy H.</source>
+        <translation>Help: F1. Hint: right click or H.</translation>
+    </message>
+    <message>
+        <source>A kezdés megvétele</source>
+        <translation>Buy the start</translation>
+    </message>
+    <message>
+        <source>A kezdés eladása</source>
+        <translation>Sell the start</translation>
+    </message>
+    <message>
+        <source>Passz</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>%1 ajánlata: %2 pont</source>
+        <translation>%1's offer: %2 points</translation>
+    </message>
+    <message>
+        <source>A gépi játékosok gondolatmenete</source>
+        <translation>The computer players' reasoning</translation>
+    </message>
+    <message>
+        <source>Ctrl+D mutatja vagy elrejti.</source>
+        <translation>Ctrl+D shows or hides it.</translation>
     </message>
 </context>
 <context>

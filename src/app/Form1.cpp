@@ -5,6 +5,8 @@
 #include "game/LineSink.h"
 #include "game/ScoreFile.h"
 #include "toolkit/MessageBox.h"
+#include "view/KeyboardPlay.h"
+#include "view/TableAccessibility.h"
 
 #include <QFont>
 #include <QIcon>
@@ -74,6 +76,8 @@ TForm1::TForm1() : Surface(ClientArea)
     face.setPixelSize(11);
     setFont(face);
     CreateControls();
+    Keyboard = std::make_unique<view::KeyboardPlay>(*this);
+    Accessibility = std::make_unique<view::TableAccessibility>(*this);
     RetranslateUi();
     memoLines_ = std::make_unique<MemoLines>(*DMemo);
     ReportProblem = [this](const QString& text) { toolkit::ShowMessage(this, windowTitle(), text); };

@@ -18,6 +18,11 @@
 class MemoLines;
 class ScoreFileLock;
 
+namespace view {
+class KeyboardPlay;
+class TableAccessibility;
+}
+
 // The game's one window: its controls, the game state, and the handlers of every event.
 class TForm1 : public toolkit::Surface, public kebda::TableView {
     Q_OBJECT
@@ -61,6 +66,10 @@ public:
     toolkit::Memo* DMemo;
     toolkit::Timer GoTimer{1500};
     toolkit::PictureDialog OpenPicture;
+    // Keyboard play: the hand selection and the keys of the table.
+    std::unique_ptr<view::KeyboardPlay> Keyboard;
+    // What a screen reader reads of the table.
+    std::unique_ptr<view::TableAccessibility> Accessibility;
 
     // Lookups by number, as the rules count them.
     toolkit::ImageControl* PileImage(int pile) const;

@@ -2,6 +2,8 @@
 #include "app/Form1.h"
 #include "game/Cards.h"
 #include "language/CoreTexts.h"
+#include "view/KeyboardPlay.h"
+#include "view/TableAccessibility.h"
 #include "view/TableColors.h"
 #include "view/TablePainting.h"
 
@@ -61,6 +63,8 @@ void TForm1::SyncControls()
     HintHand->SetBounds(QRect(B.HintHandPos.Left, B.HintHandPos.Top, HintHand->Width(), HintHand->Height()));
     HintHand->SetVisible(B.HintHandVisible);
     GoTimer.SetEnabled(B.TimerEnabled);
+    Keyboard->Sync();
+    Accessibility->Sync();
 }
 
 void TForm1::Refresh()

@@ -7,7 +7,9 @@
 #include "view/CardFlight.h"
 #include "view/Dragging.h"
 #include "view/HelpAndHint.h"
+#include "view/KeyboardPlay.h"
 #include "view/PlayerPictures.h"
+#include "view/TableAccessibility.h"
 #include "view/TablePainting.h"
 
 void TForm1::BindEvents()
@@ -16,6 +18,7 @@ void TForm1::BindEvents()
     Events.Paint = [this](toolkit::Canvas& canvas) { view::OnPaint(*this, canvas); };
     Events.Click = [this] { view::FormOnClick(*this, Pointer()); };
     Events.KeyDown = [this](int key, Qt::KeyboardModifiers shift) { this->OnKeyDown(key, shift); };
+    Events.KeyCommand = [this](const QKeyEvent& key) { return Keyboard->OnKey(key); };
     GoTimer.OnTimer = [this] { GoTimerOn(); };
 
     Start->OnClick = [this](toolkit::Control&) { NewGame(); };
@@ -54,7 +57,9 @@ void TForm1::GoTimerOn()
     if (inTick_)
         return;
     inTick_ = true;
+    Accessibility->BeforeTick();
     kebda::GoTimerOn(S, B, *this);
+    Accessibility->AfterTick();
     Refresh();
     inTick_ = false;
 }
@@ -80,6 +85,7 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
 
 void TForm1::FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand)
 {
+    Accessibility->ComputerPlayed(S.Turn, card);
     Refresh();
     view::FlyCard(*this, fromTop, fromLeft, toTop, toLeft, card, hand);
 }

@@ -52,6 +52,11 @@ void Sell(GameState& state, Board& board, int player)
     MoveStart(state, board, 1, player, price);
 }
 
+bool PassSells(const GameState& state)
+{
+    return state.Turn == 1 && state.StartCard == NoStartCard && state.Buyer > 0;
+}
+
 void PassOnclick(GameState& state, Board& board, TableView& view)
 {
     if (state.Turn == 1) {

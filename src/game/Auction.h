@@ -27,4 +27,7 @@ void Sell(GameState& state, Board& board, int player);
 // refuses while the human holds a playable card.
 void PassOnclick(GameState& state, Board& board, TableView& view);
 
+// Whether PASS would sell the start now: the human holds it and a computer bids for it.
+bool PassSells(const GameState& state);
+
 } // namespace kebda

@@ -38,26 +38,39 @@ void LayCard(GameState& state, Board& board, int pile, int card)
 
 } // namespace
 
+bool PileTakes(const GameState& state, const Board& board, int pile, int slot)
+{
+    if (pile < 1 || pile > 4 || slot < 1 || slot > 8)
+        return false;
+    const int card = board.HandTag[slot];
+    const int expected = board.PileTag[pile];
+    int startCard = state.StartCard;
+    bool legal = false;
+
+    // The deal's first card fixes the start rank, so it fits whichever pile it is offered to.
+    if (NoCardDown(board) && card <= CardCount) {
+        startCard = card;
+        legal = true;
+    }
+    if (expected == 0 && SameRank(card, startCard))
+        legal = true;
+    if (card == expected)
+        legal = true;
+    return legal && state.Turn == 1 && !state.GameOver;
+}
+
 bool PutDown(GameState& state, Board& board, TableView& view, int pile, int slot)
 {
     if (pile < 1 || pile > 4 || slot < 1 || slot > 8)
         return false;
 
+    const bool legal = PileTakes(state, board, pile, slot);
     state.TargetPile = pile;
     const int card = board.HandTag[slot];
-    const int expected = board.PileTag[pile];
-    bool legal = false;
-
     if (NoCardDown(board) && card <= CardCount) {
         state.StartCard = card;
         HideOffers(board);
-        legal = true;
     }
-    if (expected == 0 && SameRank(card, state.StartCard))
-        legal = true;
-    if (card == expected)
-        legal = true;
-    legal = legal && state.Turn == 1 && !state.GameOver;
 
     if (legal) {
         board.HandVisible[slot] = false;

@@ -11,6 +11,9 @@ namespace kebda {
 // rank; a pile continues only with the next card of its suit. Returns whether it was taken.
 bool PutDown(GameState& state, Board& board, TableView& view, int pile, int slot);
 
+// Whether PutDown would take the card of hand image `slot` on pile `pile`; changes nothing.
+bool PileTakes(const GameState& state, const Board& board, int pile, int slot);
+
 // A computer's card, already chosen as legal, goes on pile `pile`.
 void PCDown(GameState& state, Board& board, int pile, int card);
 

@@ -23,6 +23,10 @@ public:
     // Repaints the control's rectangle now (the table under it, then the controls over it).
     void RepaintNow();
 
+    // A control that only marks something on the table lets the pointer through to what
+    // lies below it.
+    bool TakesPointer = true;
+
 protected:
     void Invalidate();
 

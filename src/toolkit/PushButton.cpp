@@ -25,7 +25,22 @@ PushButton::PushButton(Surface& surface, const QString& name, const QRect& bound
 void PushButton::SetHint(const QString& hint)
 {
     Control::SetHint(hint);
-    setToolTip(ShowHint ? hint : QString());
+    ShowToolTip();
+}
+
+void PushButton::SetKeyHint(const QString& keyHint)
+{
+    keyHint_ = keyHint;
+    ShowToolTip();
+}
+
+void PushButton::ShowToolTip()
+{
+    QString tip = ShowHint ? Hint() : QString();
+    if (!tip.isEmpty() && !keyHint_.isEmpty())
+        tip += QStringLiteral("\n") + keyHint_;
+    if (tip != toolTip())
+        setToolTip(tip);
 }
 
 void PushButton::SetShowHint(bool show)

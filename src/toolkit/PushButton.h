@@ -18,6 +18,8 @@ public:
     bool Visible() const override { return !isHidden(); }
     void SetVisible(bool visible) override { setVisible(visible); }
     void SetHint(const QString& hint) override;
+    // The key that does what a click does, named in the tooltip after the hint.
+    void SetKeyHint(const QString& keyHint);
 
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
@@ -28,6 +30,11 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void ShowToolTip();
+
+    QString keyHint_;
 };
 
 } // namespace toolkit

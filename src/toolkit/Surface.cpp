@@ -140,7 +140,7 @@ void Surface::paintEvent(QPaintEvent* event)
 GraphicControl* Surface::GraphicAt(QPoint p) const
 {
     for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
-        if ((*it)->Visible() && (*it)->Bounds().contains(p))
+        if ((*it)->Visible() && (*it)->TakesPointer && (*it)->Bounds().contains(p))
             return it->get();
     }
     return nullptr;
@@ -277,6 +277,8 @@ bool Surface::eventFilter(QObject* watched, QEvent* event)
         if (watched == first && first->window() == window()) {
             auto* key = static_cast<QKeyEvent*>(event);
             Events.KeyDown(key->key(), key->modifiers());
+            if (Events.KeyCommand && Events.KeyCommand(*key))
+                return true;
         }
     }
     return QWidget::eventFilter(watched, event);

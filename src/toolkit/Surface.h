@@ -3,6 +3,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Control.h"
 
+#include <QKeyEvent>
 #include <QRegion>
 #include <QWidget>
 
@@ -66,6 +67,9 @@ public:
         std::function<void()> MouseMove;  // over the bare window, no button held
         std::function<void()> Activate;
         std::function<void(int key, Qt::KeyboardModifiers)> KeyDown;  // before the focused widget
+        // After KeyDown, still before the focused widget: true uses the key up, so that
+        // widget does not act on it as well (a button moves the focus on an arrow key).
+        std::function<bool(const QKeyEvent&)> KeyCommand;
         DragOverHandler DragOver;
         DropHandler DragDrop;
     } Events;

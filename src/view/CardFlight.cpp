@@ -13,13 +13,14 @@ namespace {
 // Flying stays true exactly as long as the flight, however the flight ends.
 class FlyingFlag {
 public:
-    explicit FlyingFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlyingFlag() { flag_ = false; }
+    explicit FlyingFlag(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~FlyingFlag() { flag_ = was_; }
     FlyingFlag(const FlyingFlag&) = delete;
     FlyingFlag& operator=(const FlyingFlag&) = delete;
 
 private:
     bool& flag_;
+    bool was_;
 };
 
 kebda::Rect FanSlot(const kebda::FanLayout& fan, int k)
@@ -87,7 +88,13 @@ int FlyCard(TForm1& form, int fromTop, int fromLeft, int toTop, int toLeft, int 
     const kebda::Rect origin{fromLeft, fromTop, fromLeft + 40, fromTop + 65};
     MarkOrigin(form, canvas, origin, card, hand);
     form.ShowNow(QRect(0, 0, form.ClientSize().width(), form.ClientSize().height()));
+    return FlyWorkBitmap(form, fromTop, fromLeft, toTop, toLeft);
+}
 
+int FlyWorkBitmap(TForm1& form, int fromTop, int fromLeft, int toTop, int toLeft)
+{
+    FlyingFlag flying(form.S.Flying);
+    toolkit::Canvas& canvas = form.WindowCanvas();
     canvas.Mode = toolkit::CopyMode::Plain;
     form.BackBitmap = canvas.Image().copy();
     const QImage& back = form.BackBitmap;

@@ -21,4 +21,8 @@ void FlightFrame(toolkit::Canvas& canvas, const QImage& back, const QImage& card
 // behind it from a snapshot; returns when the card has arrived. Returns the number of frames.
 int FlyCard(TForm1& form, int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand);
 
+// The flight itself: WorkBitmap's card moves from (fromTop, fromLeft) to (toTop, toLeft) over
+// the table as the window shows it now, which is what is restored behind it.
+int FlyWorkBitmap(TForm1& form, int fromTop, int fromLeft, int toTop, int toLeft);
+
 } // namespace view

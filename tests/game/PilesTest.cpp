@@ -200,5 +200,52 @@ TEST_F(PilesTest, ComputerCardSetsTheStartOnlyWhenFirst)
     ExpectRecordsMatchTags();
 }
 
+// The keyboard asks which pile takes a card before anything moves: the answer must be
+// PutDown's own, and asking must change nothing.
+TEST_F(PilesTest, PileTakesAnswersAsPutDownWouldAndChangesNothing)
+{
+    struct Case {
+        const char* name;
+        int turn;
+        bool gameOver;
+        int startCard;  // 128: no card down yet
+        int openPile;   // a pile opened with startCard, 0 for none
+        int card;       // offered from the hand
+    };
+    const Case cases[] = {
+        {"first card of the deal", 1, false, NoStartCard, 0, 20},
+        {"first card, not the human's move", 2, false, NoStartCard, 0, 20},
+        {"same rank opens an empty pile", 1, false, 20, 1, 4},
+        {"other rank on an empty pile", 1, false, 20, 1, 5},
+        {"next card of the open pile", 1, false, 20, 1, 21},
+        {"legal card after the deal is over", 1, true, 20, 1, 21},
+        {"legal card during a pause", 101, false, 20, 1, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = GameState{};
+        board = Board{};
+        Deal({c.card, 0, 0, 0, 0, 0, 0, 0});
+        state.Turn = c.turn;
+        state.GameOver = c.gameOver;
+        if (c.startCard != NoStartCard) {
+            state.StartCard = c.startCard;
+            state.Piles[c.openPile] = {c.startCard, 1, Inci(c.startCard), 0};
+            board.PileTag[c.openPile] = Inci(c.startCard);
+        }
+        for (int pile = 1; pile <= 4; ++pile) {
+            const GameState stateBefore = state;
+            const Board boardBefore = board;
+            const bool takes = PileTakes(state, board, pile, 1);
+            EXPECT_TRUE(state.Piles == stateBefore.Piles && state.StartCard == stateBefore.StartCard &&
+                        state.TargetPile == stateBefore.TargetPile && board.PileTag == boardBefore.PileTag &&
+                        board.Offer == boardBefore.Offer);
+            EXPECT_EQ(takes, PutDown(state, board, view, pile, 1)) << "pile " << pile;
+            state = stateBefore;
+            board = boardBefore;
+        }
+    }
+}
+
 } // namespace
 } // namespace kebda

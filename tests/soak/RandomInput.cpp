@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QTest>
@@ -89,22 +90,36 @@ InputEvent RandomInput::Play()
         }
         return NewDeal();
     }
+    // Some follow it from the keyboard alone.
+    const bool byKeys = Chance(40);
     if (form_.S.Turn == 0) {
         toolkit::PushButton* answer = form_.SL1->isVisible() && Chance(50) ? form_.SL1 : form_.PASS;
+        if (byKeys)
+            return TypeKey(answer == form_.SL1 ? Qt::Key_V : Qt::Key_P, {});
         return ClickAt(Inside(answer->Bounds()), Qt::LeftButton, answer->Name().toStdString());
     }
     if (form_.S.StartCard == kebda::NoStartCard && Chance(30)) {
+        if (byKeys)
+            return TypeKey(Qt::Key_E, {});
         // Sells the start: to one bidder, or to the best through PASS.
         toolkit::PushButton* sale = form_.OfferButton(1 + Below(4));
         if (sale == form_.SL1 || !sale->isVisible())
             sale = form_.PASS;
         return ClickAt(Inside(sale->Bounds()), Qt::LeftButton, sale->Name().toStdString());
     }
-    if (!form_.B.HintHandVisible)
+    if (!form_.B.HintHandVisible) {
+        if (byKeys)
+            return TypeKey(Qt::Key_H, {});
         return ClickAt(Inside(form_.HelpButton->Bounds()), Qt::RightButton, "HelpButton");
+    }
     const kebda::TopLeft hint = form_.B.HintHandPos;
-    if (hint.Left == form_.PASS->Left() + 20)
+    if (hint.Left == form_.PASS->Left() + 20) {
+        if (byKeys)
+            return TypeKey(Qt::Key_P, {});
         return ClickAt(Inside(form_.PASS->Bounds()), Qt::LeftButton, "PASS");
+    }
+    if (byKeys)
+        return TypeKey(Chance(80) ? Qt::Key_Return : Qt::Key_Enter, {});
     return PressOnCard((hint.Left - 74) / 46);
 }
 
@@ -254,18 +269,46 @@ InputEvent RandomInput::Hover()
 InputEvent RandomInput::Key()
 {
     // F2 and F12 deal anew; they come seldom enough for deals to be played out.
-    static const Qt::Key keys[] = {Qt::Key_D,      Qt::Key_D,    Qt::Key_D,     Qt::Key_Escape, Qt::Key_F1,
-                                   Qt::Key_Space,  Qt::Key_Return, Qt::Key_Tab, Qt::Key_A,      Qt::Key_F3,
-                                   Qt::Key_F4,     Qt::Key_Left, Qt::Key_Delete, Qt::Key_Alt,   Qt::Key_Control};
+    static const Qt::Key keys[] = {
+        Qt::Key_D,     Qt::Key_D,     Qt::Key_D,     Qt::Key_Escape, Qt::Key_F1,    Qt::Key_Space, Qt::Key_Return,
+        Qt::Key_Tab,   Qt::Key_A,     Qt::Key_F3,    Qt::Key_F4,     Qt::Key_Left,  Qt::Key_Delete, Qt::Key_Alt,
+        Qt::Key_Control, Qt::Key_Right, Qt::Key_Right, Qt::Key_Enter, Qt::Key_H,    Qt::Key_V,     Qt::Key_E,
+        Qt::Key_P,     Qt::Key_1,     Qt::Key_2,     Qt::Key_3,      Qt::Key_4,     Qt::Key_5,     Qt::Key_6,
+        Qt::Key_7,     Qt::Key_8,     Qt::Key_9,     Qt::Key_0};
+    if (Chance(8))
+        return PileKey();
     const Qt::Key key = Chance(2) ? (Chance(50) ? Qt::Key_F2 : Qt::Key_F12)
                                   : keys[Below(static_cast<int>(std::size(keys)))];
     Qt::KeyboardModifiers modifiers = SomeModifiers();
     if (key == Qt::Key_D && Chance(60))
         modifiers |= Chance(50) ? Qt::AltModifier : Qt::ControlModifier;
+    return TypeKey(key, modifiers);
+}
+
+InputEvent RandomInput::TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
     QWidget* target = KeyTarget();
     QTest::keyClick(target, key, modifiers);
     return {"key " + QKeySequence(key | modifiers).toString().toStdString() + " to " +
             target->objectName().toStdString()};
+}
+
+// Shift with one of the top row's keys 1..5, which types a sign that depends on the layout.
+InputEvent RandomInput::PileKey()
+{
+    static const Qt::Key hungarian[] = {Qt::Key_Apostrophe, Qt::Key_QuoteDbl, Qt::Key_Plus, Qt::Key_Exclam,
+                                        Qt::Key_Percent};
+    static const Qt::Key english[] = {Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign, Qt::Key_Dollar,
+                                      Qt::Key_Percent};
+    const int place = Below(5);
+    const Qt::Key key = Chance(50) ? hungarian[place] : english[place];
+    QWidget* target = KeyTarget();
+    const auto scanCode = static_cast<quint32>(10 + place);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::ShiftModifier, scanCode, 0, 0, QKeySequence(key).toString());
+        QCoreApplication::sendEvent(target, &event);
+    }
+    return {"Shift with the top row's key " + std::to_string(place + 1) + " to " + target->objectName().toStdString()};
 }
 
 InputEvent RandomInput::NewDeal()

@@ -44,6 +44,8 @@ private:
     InputEvent Release();
     InputEvent Hover();
     InputEvent Key();
+    InputEvent TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    InputEvent PileKey();
     InputEvent NewDeal();
     InputEvent ChoosePicture(int seat);
     InputEvent CloseHelp();

@@ -6,6 +6,7 @@
 #include "view/PlayerPictures.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
@@ -69,6 +70,16 @@ QStringList ReadableTexts(TForm1& f)
                 for (int column = 0; column < model.columnCount(); ++column)
                     add(name + " cell", model.index(row, column).data().toString());
             }
+        }
+    }
+    // What a screen reader reads of the table: the pictures on the canvas and the status.
+    if (QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&f)) {
+        for (int k = 0; k < table->childCount(); ++k) {
+            QAccessibleInterface* item = table->child(k);
+            if (!item || item->object())
+                continue;  // the widgets were read above
+            add(QStringLiteral("table item %1 name").arg(k), item->text(QAccessible::Name));
+            add(QStringLiteral("table item %1 description").arg(k), item->text(QAccessible::Description));
         }
     }
     return texts;
@@ -193,8 +204,9 @@ TEST_F(LanguageWindow, SwitchingInTheMiddleOfADealKeepsTheGameAndTheScoreFile)
             const bool english = ++tick % 2;
             language::Apply(english ? Language::English : Language::Hungarian);
             ASSERT_TRUE(GameOf(f) == game) << "deal " << deal << ", tick " << tick;
-            if (english)
+            if (english) {
                 ASSERT_EQ(Hungarian(ReadableTexts(f)), "") << "deal " << deal << ", tick " << tick;
+            }
             ASSERT_EQ(Bytes(ScoreFile()), file);
             ASSERT_EQ(f.PText1->Caption(), score);
         });
@@ -213,6 +225,7 @@ TEST_F(LanguageWindow, BackInHungarianEveryTextIsAsBefore)
     language::Apply(Language::English);
     const QStringList english = ReadableTexts(f);
     EXPECT_TRUE(english.contains(QStringLiteral("Start tooltip: New deal")));
+    EXPECT_TRUE(english.join('\n').contains(QStringLiteral("name: Pile 1: empty, any card may open it")));
     EXPECT_EQ(english.size(), hungarian.size());
     EXPECT_NE(english, hungarian);
 

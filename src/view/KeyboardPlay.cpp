@@ -1,0 +1,239 @@
+#include "view/KeyboardPlay.h"
+
+#include "app/Form1.h"
+#include "game/Auction.h"
+#include "game/Piles.h"
+#include "view/CardFlight.h"
+#include "view/HelpAndHint.h"
+#include "view/TablePainting.h"
+
+#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QToolTip>
+
+namespace view {
+
+namespace {
+
+constexpr int HandLeft = 110;
+constexpr int HandTop = 310;
+constexpr int HandStep = 46;
+
+// Around the selected card, over its neighbours, so its whole outline shows even where the
+// next card covers it: a gold band three units wide with a black edge outside it.
+class SelectionFrame : public toolkit::GraphicControl {
+public:
+    SelectionFrame(toolkit::Surface& surface, QString name, const QRect& bounds, bool visible)
+        : GraphicControl(surface, std::move(name), bounds, visible)
+    {
+        TakesPointer = false;
+    }
+
+    static QRect Around(int slot)
+    {
+        const int left = HandLeft + HandStep * (slot - 1);
+        return toolkit::Span(left - 4, HandTop - 4, left + 84, HandTop + 135);
+    }
+
+    void Paint(toolkit::Canvas& canvas) const override
+    {
+        const QRect r = Bounds();
+        canvas.Brush = Qt::black;
+        canvas.FrameRect(r);
+        canvas.Brush = QColor(255, 204, 0);
+        for (int inset = 1; inset <= 3; ++inset)
+            canvas.FrameRect(r.adjusted(inset, inset, -inset, -inset));
+    }
+};
+
+// The physical key 1..8 of the top row, whatever the layout prints on it, or a digit key
+// of any kind (the keypad, a layout whose top row types digits). With Shift held most
+// layouts type a sign there ('!' on one, '\'' on another), so the key's place counts:
+// xkb numbers the top row's 1..8 as 10..17 under both X11 and Wayland.
+int DigitOf(const QKeyEvent& key)
+{
+    if (key.key() >= Qt::Key_1 && key.key() <= Qt::Key_8)
+        return key.key() - Qt::Key_0;
+    const quint32 code = key.nativeScanCode();
+    if (code >= 10 && code <= 17)
+        return static_cast<int>(code) - 9;
+    return 0;
+}
+
+QString KeyHint(const QString& key)
+{
+    return QCoreApplication::translate("KeyboardPlay", "Billentyű: %1").arg(key);
+}
+
+} // namespace
+
+KeyboardPlay::KeyboardPlay(TForm1& form)
+    : form_(form),
+      frame_(form.AddGraphic<SelectionFrame>(QStringLiteral("Selection"), SelectionFrame::Around(1), false))
+{
+    qApp->installEventFilter(this);
+}
+
+KeyboardPlay::~KeyboardPlay()
+{
+    qApp->removeEventFilter(this);
+}
+
+QString KeyboardPlay::BuyKey() { return QStringLiteral("V"); }
+QString KeyboardPlay::SellKey() { return QStringLiteral("E"); }
+QString KeyboardPlay::PassKey() { return QStringLiteral("P"); }
+
+bool KeyboardPlay::Shown() const
+{
+    const kebda::GameState& s = form_.S;
+    return asked_ && s.PaintMode == kebda::PaintTable && form_.B.HandsInRow && slot_ != 0 && s.Hands[1][slot_] != 0
+           && form_.B.HandVisible[slot_] && !s.Flying;
+}
+
+void KeyboardPlay::Sync()
+{
+    const kebda::HandRow& hand = form_.S.Hands[1];
+    if (slot_ == 0 || hand[slot_] == 0) {
+        // The nearest card still held, looking right first, as the gap closes from there.
+        const int from = slot_ == 0 ? 1 : slot_;
+        slot_ = 0;
+        for (int distance = 0; distance < 8 && slot_ == 0; ++distance) {
+            if (from + distance <= 8 && hand[from + distance] != 0)
+                slot_ = from + distance;
+            else if (from - distance >= 1 && hand[from - distance] != 0)
+                slot_ = from - distance;
+        }
+    }
+    if (slot_ != 0)
+        frame_->SetBounds(SelectionFrame::Around(slot_));
+    frame_->SetVisible(Shown());
+
+    form_.SL1->SetKeyHint(KeyHint(BuyKey()));
+    form_.PASS->SetKeyHint(KeyHint(kebda::PassSells(form_.S) ? SellKey() : PassKey()));
+}
+
+bool KeyboardPlay::OnKey(const QKeyEvent& key)
+{
+    const kebda::GameState& s = form_.S;
+    if (s.Flying || s.PaintMode != kebda::PaintTable)
+        return false;
+    // Text typed into the memo stays text; it must not pass or sell.
+    if (QApplication::focusWidget() == form_.DMemo)
+        return false;
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = held == Qt::NoModifier;
+    const int digit = DigitOf(key);
+
+    if (plain && (key.key() == Qt::Key_Left || key.key() == Qt::Key_Right)) {
+        Step(key.key() == Qt::Key_Left ? -1 : 1);
+    } else if (plain && digit != 0) {
+        Select(digit);
+    } else if (held == Qt::ShiftModifier && digit >= 1 && digit <= 4) {
+        Play(digit);
+    } else if (plain && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
+        Play(0);
+    } else if (plain && key.key() == Qt::Key_H) {
+        Hint();
+    } else if (plain && key.key() == Qt::Key_V) {
+        if (form_.SL1->Visible() && form_.SL1->isEnabled())
+            Press(*form_.SL1);
+    } else if (plain && (key.key() == Qt::Key_E || key.key() == Qt::Key_P)) {
+        // E only sells and P never does, so a pass can never give the start away.
+        if (form_.PASS->Visible() && form_.PASS->isEnabled() && kebda::PassSells(form_.S) == (key.key() == Qt::Key_E))
+            Press(*form_.PASS);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The first key shows where the selection is; later ones move it.
+void KeyboardPlay::Step(int direction)
+{
+    if (Shown()) {
+        for (int slot = slot_ + direction; slot >= 1 && slot <= 8; slot += direction) {
+            if (form_.S.Hands[1][slot] != 0) {
+                slot_ = slot;
+                break;
+            }
+        }
+    }
+    asked_ = true;
+    form_.Refresh();
+}
+
+void KeyboardPlay::Select(int slot)
+{
+    if (form_.S.Hands[1][slot] != 0)
+        slot_ = slot;
+    asked_ = true;
+    form_.Refresh();
+}
+
+// Only a card the player has seen selected is played: with the frame hidden, the key shows it.
+void KeyboardPlay::Play(int pile)
+{
+    if (!Shown()) {
+        asked_ = true;
+        form_.Refresh();
+        return;
+    }
+    kebda::GameState& s = form_.S;
+    kebda::Board& b = form_.B;
+    const int slot = slot_;
+    int target = 0;
+    for (int p = pile == 0 ? 1 : pile; p <= (pile == 0 ? 4 : pile) && target == 0; ++p)
+        if (kebda::PileTakes(s, b, p, slot))
+            target = p;
+    if (target == 0)
+        return;
+
+    // As a drag does at its start: the hint goes, the card leaves the hand.
+    b.HintHandVisible = false;
+    b.HandVisible[slot] = false;
+    form_.Refresh();
+    GetCard(form_, b.HandTag[slot], form_.WorkBitmap);
+    FlyWorkBitmap(form_, HandTop, HandLeft + HandStep * (slot - 1), s.PilePos[target].Top, s.PilePos[target].Left);
+    kebda::PutDown(s, b, form_, target, slot);
+    form_.Refresh();
+}
+
+void KeyboardPlay::Hint()
+{
+    // The hint captures the table for a drag to come; the frame must not be in that picture.
+    asked_ = false;
+    form_.Refresh();
+    HelpRightClick(form_, Qt::RightButton);
+    const kebda::GameState& s = form_.S;
+    if (form_.B.HintHandVisible) {
+        const int slot = s.StartCard == kebda::NoStartCard ? s.StartChoice[1].Slot : s.LastMove;
+        if (slot != 0)
+            slot_ = slot;
+    }
+    asked_ = true;
+    form_.Refresh();
+}
+
+// The button's own click, with its hint shown where a pointer would have shown it.
+void KeyboardPlay::Press(toolkit::PushButton& button)
+{
+    const QString hint = button.Hint();
+    const QRect place = button.geometry();
+    button.click();
+    QToolTip::showText(form_.mapToGlobal(place.bottomLeft()), hint, &form_, place);
+}
+
+bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (asked_ && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == &form_) {
+        // Before the press reaches the table: a drag's snapshot must not hold the frame.
+        asked_ = false;
+        Sync();
+        form_.UpdateNow();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace view

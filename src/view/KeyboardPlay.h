@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QKeyEvent;
+class TForm1;
+
+namespace toolkit {
+class GraphicControl;
+class PushButton;
+}
+
+namespace view {
+
+// The whole game from the keyboard. A selection moves over the human's hand (Left/Right, or
+// 1–8 for a slot) and is framed on the table; Enter plays the selected card on the first
+// pile that takes it, Shift with 1–4 on that pile. The card flies there as a computer's card
+// does and is put down by the same rule as a dropped one; a card no pile takes stays where it
+// is. V buys the start, E sells it, P passes, H shows the hint and selects its card.
+// The frame shows only after a key has asked for it and hides while the mouse is in use.
+class KeyboardPlay : public QObject {
+public:
+    explicit KeyboardPlay(TForm1& form);
+    ~KeyboardPlay() override;
+
+    // A key press seen before the focused control; true when the key was used here.
+    bool OnKey(const QKeyEvent& key);
+
+    // Follows the table after every change: the selection leaves played slots, the frame
+    // stands around the selected card, the buttons' tooltips name their keys.
+    void Sync();
+
+    // The hand slot selected, 0 when the hand holds no card; and whether the frame shows it.
+    int Slot() const { return slot_; }
+    bool Shown() const;
+
+    // The keys of the auction and pass buttons, as their tooltips name them.
+    static QString BuyKey();
+    static QString SellKey();
+    static QString PassKey();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Select(int slot);
+    void Step(int direction);
+    void Play(int pile);
+    void Hint();
+    void Press(toolkit::PushButton& button);
+
+    TForm1& form_;
+    toolkit::GraphicControl* frame_;
+    int slot_ = 1;
+    bool asked_ = false;  // a key asked for the selection since the mouse was last used
+};
+
+} // namespace view

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+class TForm1;
+
+namespace view {
+
+// What a screen reader reads of the table, in Hungarian. The window's controls get names and
+// descriptions; the pictures drawn on the canvas (the hand, the piles, the scores) and a
+// status line become children of the window's accessible interface.
+
+// "Piros király", "Makk hetes".
+QString CardName(int card);
+// "M10", "PK", "ZÁ": the short form that stands on a pile.
+QString CardShortName(int card);
+// "Makk sor: M10, következik Makk alsó"; an empty pile tells which rank opens it.
+QString PileText(const TForm1& form, int pile);
+// "Te: 104 pont (+4)", "Jobb oldali játékos: 96 pont (-4)".
+QString ScoreText(const TForm1& form, int seat);
+
+class TableAccessibility {
+public:
+    explicit TableAccessibility(TForm1& form);
+
+    // Whose turn it is and what the last computer did.
+    QString StatusText() const;
+
+    // A computer's card is about to fly; a tick in which the computer to move flew nothing
+    // was its pass.
+    void ComputerPlayed(int seat, int card);
+    void BeforeTick();
+    void AfterTick();
+
+    // After every change of the table: the controls' names follow it, and a changed status
+    // or selection is announced.
+    void Sync();
+    // The status as last announced, or as it would have been with a screen reader listening.
+    const QString& AnnouncedStatus() const { return announcedStatus_; }
+
+private:
+    void NameControls();
+    void Announce(bool status, bool selection);
+
+    TForm1& form_;
+    int lastSeat_ = 0;
+    int lastCard_ = 0;  // 0: that seat passed
+    int tickTurn_ = 0;
+    int flightsInTick_ = 0;
+    QString announcedStatus_;
+    int announcedSlot_ = 0;
+};
+
+} // namespace view
