@@ -39,6 +39,15 @@ grep -q 'CPACK_DEBIAN_PACKAGE_MAINTAINER "[^"]*@[^"]*\.invalid>"' "$build/CPackC
   fail "the package's maintainer address is not under .invalid"
 ! grep -q 'HOMEPAGE' "$build/CPackConfig.cmake" || fail "the package names a homepage"
 
+# English untranslated, Hungarian beside it, in the launcher and the metainfo alike.
+for key in GenericName Comment Keywords; do
+  grep -q "^$key=" "$desktop" || fail "launcher has no English $key"
+  grep -q "^$key\[hu\]=" "$desktop" || fail "launcher has no Hungarian $key"
+done
+grep -q '<summary>' "$metainfo" || fail "metainfo has no English summary"
+grep -q '<summary xml:lang="hu">' "$metainfo" || fail "metainfo has no Hungarian summary"
+grep -q '<p xml:lang="hu">' "$metainfo" || fail "metainfo has no Hungarian description"
+
 grep -qx "Icon=$app" "$desktop" || fail "launcher icon is not $app"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -x "$prefix/bin/$exec_name" ] || fail "launcher runs $exec_name, which is not installed"
