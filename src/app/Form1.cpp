@@ -118,6 +118,9 @@ void TForm1::InitGame()
     S.StartDir = startDir.string();
     S.ScoreFileName = (startDir / "Kebda.txt").string();
     S.HelpFileName = (startDir / "Kebda.hlp").string();
+    // Opened when the first deal ends, so start-up does not wait for the database.
+    history_ = std::make_unique<kebda::HistoryRecorder>(QString::fromStdString((startDir / "Kebda.db").string()),
+                                                        [this](const QString& text) { ReportProblem(text); });
     // The help is built into the program, so it is always found.
     S.HelpFound = true;
 
@@ -199,6 +202,12 @@ void TForm1::SavePoint()
     ReportProblem(QStringLiteral("A pontszámok nem menthetők ide:\n%1\n%2\n\nA játék folytatódik; a pontok a memóriában "
                                  "megmaradnak.")
                       .arg(QString::fromStdString(S.ScoreFileName), QString::fromStdString(written.Error)));
+}
+
+void TForm1::DealEnded(const kebda::DealFacts& deal)
+{
+    if (history_)
+        history_->Record(deal, kebda::ClassicLevel);
 }
 
 kebda::LineSink& TForm1::Memo()

@@ -3,6 +3,7 @@
 #include "game/Board.h"
 #include "game/GameState.h"
 #include "game/TableView.h"
+#include "history/HistoryRecorder.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/LabelControl.h"
 #include "toolkit/Memo.h"
@@ -80,6 +81,10 @@ public:
 
     // Writes the score file; a failure is reported and play goes on.
     void SavePoint() override;
+    // Adds the deal to the history beside the score file; a failure is reported once.
+    void DealEnded(const kebda::DealFacts& deal) override;
+    // The deal history, from start-up on.
+    kebda::HistoryRecorder* History() { return history_.get(); }
 
     // Puts the Board's captions, hints, tags, pictures and visibility on the controls.
     void SyncControls();
@@ -106,6 +111,7 @@ private:
     bool inTick_ = false;
     bool saveProblemShown_ = false;
     std::unique_ptr<MemoLines> memoLines_;
+    std::unique_ptr<kebda::HistoryRecorder> history_;
 };
 
 // Where OnCreate puts the window: centred across, a third of the free height down.
