@@ -115,7 +115,7 @@ bool DealHistory::Migrate(int fromVersion)
     return Run(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion)) && Run(QStringLiteral("COMMIT"));
 }
 
-bool DealHistory::Record(const HistoryRow& row)
+bool DealHistory::Record(std::span<const HistoryRow> rows)
 {
     if (!IsOpen())
         return false;
@@ -126,26 +126,30 @@ bool DealHistory::Record(const HistoryRow& row)
         "INSERT INTO deals (ended_at, starter, auction, price, other_seat, abandoned, winner, multiplier,"
         " gain1, gain2, gain3, gain4, score1, score2, score3, score4, topped_up, moves, level)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const DealFacts& deal = row.Deal;
-    insert.addBindValue(static_cast<qint64>(row.EndedAt));
-    insert.addBindValue(deal.Starter);
-    insert.addBindValue(QString::fromLatin1(NameOf(deal.Auction)));
-    insert.addBindValue(deal.Price);
-    insert.addBindValue(deal.OtherSeat);
-    insert.addBindValue(deal.Abandoned ? 1 : 0);
-    insert.addBindValue(deal.Winner);
-    insert.addBindValue(deal.Multiplier);
-    for (int gain : deal.Gains)
-        insert.addBindValue(gain);
-    for (int score : deal.Scores)
-        insert.addBindValue(score);
-    insert.addBindValue(deal.ToppedUp ? 1 : 0);
-    insert.addBindValue(deal.Moves);
-    insert.addBindValue(QString::fromStdString(row.Level));
-    if (!insert.exec()) {
-        const QSqlError error = insert.lastError();
-        db_.rollback();
-        return Fail(error);
+    for (const HistoryRow& row : rows) {
+        const DealFacts& deal = row.Deal;
+        int column = 0;
+        const auto bind = [&](const QVariant& value) { insert.bindValue(column++, value); };
+        bind(static_cast<qint64>(row.EndedAt));
+        bind(deal.Starter);
+        bind(QString::fromLatin1(NameOf(deal.Auction)));
+        bind(deal.Price);
+        bind(deal.OtherSeat);
+        bind(deal.Abandoned ? 1 : 0);
+        bind(deal.Winner);
+        bind(deal.Multiplier);
+        for (int gain : deal.Gains)
+            bind(gain);
+        for (int score : deal.Scores)
+            bind(score);
+        bind(deal.ToppedUp ? 1 : 0);
+        bind(deal.Moves);
+        bind(QString::fromStdString(row.Level));
+        if (!insert.exec()) {
+            const QSqlError error = insert.lastError();
+            db_.rollback();
+            return Fail(error);
+        }
     }
     return db_.commit() || Fail(db_.lastError());
 }

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 namespace kebda {
@@ -29,7 +30,9 @@ public:
     bool Open(const QString& path);
     bool IsOpen() const { return problem_ == HistoryProblem::None && db_.isOpen(); }
 
-    bool Record(const HistoryRow& row);
+    bool Record(const HistoryRow& row) { return Record(std::span(&row, 1)); }
+    // Many rows in one transaction, for a history made in bulk.
+    bool Record(std::span<const HistoryRow> rows);
     // Every row, oldest first; empty when the history is off.
     std::vector<HistoryRow> Load();
     bool Clear();
