@@ -4,7 +4,12 @@
 
 #include <QAtomicInt>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <string_view>
 
 namespace kebda {
 
@@ -159,52 +164,67 @@ std::vector<HistoryRow> DealHistory::Load()
     std::vector<HistoryRow> rows;
     if (!IsOpen())
         return rows;
-    QSqlQuery select(db_);
-    select.setForwardOnly(true);
-    if (!select.exec(QStringLiteral(
-            "SELECT ended_at, starter, auction, price, other_seat, abandoned, winner, multiplier,"
-            " gain1, gain2, gain3, gain4, score1, score2, score3, score4, topped_up, moves, level"
-            " FROM deals ORDER BY id"))) {
-        Fail(select.lastError());
+    // Qt's driver costs about a microsecond per value, too much for 100,000s of rows of 19
+    // values: read them straight from the driver's own SQLite handle.
+    const QVariant handle = db_.driver()->handle();
+    sqlite3* connection = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                              ? *static_cast<sqlite3* const*>(handle.constData())
+                              : nullptr;
+    if (!connection) {
+        Fail(HistoryProblem::Other, QStringLiteral("no SQLite handle"));
         return rows;
     }
-    static const QString names[] = {QStringLiteral("kept"), QStringLiteral("sold"), QStringLiteral("bought"),
-                                    QStringLiteral("declined")};
-    static const AuctionOutcome outcomes[] = {AuctionOutcome::Kept, AuctionOutcome::Sold, AuctionOutcome::Bought,
-                                              AuctionOutcome::Declined};
-    QString lastLevel;
-    std::string lastLevelText;
-    while (select.next()) {
+    sqlite3_stmt* select = nullptr;
+    const int prepared = sqlite3_prepare_v2(
+        connection,
+        "SELECT ended_at, starter, price, other_seat, abandoned, winner, multiplier,"
+        " gain1, gain2, gain3, gain4, score1, score2, score3, score4, topped_up, moves, auction, level"
+        " FROM deals ORDER BY id",
+        -1, &select, nullptr);
+    std::string lastLevel;
+    int result = prepared;
+    while (prepared == SQLITE_OK && (result = sqlite3_step(select)) == SQLITE_ROW) {
         HistoryRow row;
-        row.EndedAt = select.value(0).toLongLong();
+        int column = 0;
+        const auto number = [&] { return sqlite3_column_int(select, column++); };
+        row.EndedAt = sqlite3_column_int64(select, column++);
         DealFacts& deal = row.Deal;
-        deal.Starter = select.value(1).toInt();
-        const QString auction = select.value(2).toString();
-        for (int i = 0; i < 4; ++i)
-            if (auction == names[i])
-                deal.Auction = outcomes[i];
-        deal.Price = select.value(3).toInt();
-        deal.OtherSeat = select.value(4).toInt();
-        deal.Abandoned = select.value(5).toInt() != 0;
-        deal.Winner = select.value(6).toInt();
-        deal.Multiplier = select.value(7).toInt();
-        for (int p = 1; p <= 4; ++p) {
-            deal.Gains[p] = select.value(7 + p).toInt();
-            deal.Scores[p] = select.value(11 + p).toInt();
-        }
-        deal.ToppedUp = select.value(16).toInt() != 0;
-        deal.Moves = select.value(17).toInt();
-        // Levels repeat from row to row; convert each new one once.
-        const QString level = select.value(18).toString();
-        if (level != lastLevel) {
+        deal.Starter = number();
+        deal.Price = number();
+        deal.OtherSeat = number();
+        deal.Abandoned = number() != 0;
+        deal.Winner = number();
+        deal.Multiplier = number();
+        for (int& gain : deal.Gains)
+            gain = number();
+        for (int& score : deal.Scores)
+            score = number();
+        deal.ToppedUp = number() != 0;
+        deal.Moves = number();
+        const auto text = [&] {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(select, column));
+            return std::string_view(bytes ? bytes : "", sqlite3_column_bytes(select, column++));
+        };
+        const std::string_view auction = text();
+        for (AuctionOutcome outcome :
+             {AuctionOutcome::Kept, AuctionOutcome::Sold, AuctionOutcome::Bought, AuctionOutcome::Declined})
+            if (auction == NameOf(outcome))
+                deal.Auction = outcome;
+        const std::string_view level = text();
+        if (level != lastLevel)
             lastLevel = level;
-            lastLevelText = level.toStdString();
-        }
-        row.Level = lastLevelText;
+        row.Level = lastLevel;
         rows.push_back(std::move(row));
     }
-    if (select.lastError().isValid())
-        Fail(select.lastError());
+    if (result != SQLITE_DONE) {
+        const QSqlError error(QStringLiteral("reading the deals"), QString::fromUtf8(sqlite3_errmsg(connection)),
+                              QSqlError::StatementError, QString::number(result));
+        sqlite3_finalize(select);
+        Fail(error);
+        rows.clear();
+        return rows;
+    }
+    sqlite3_finalize(select);
     return rows;
 }
 
