@@ -12,11 +12,14 @@
 #include "toolkit/Surface.h"
 #include "toolkit/Timer.h"
 
+#include <QPointer>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 class MemoLines;
+class StatisticsWindow;
 
 // The game's one window: its controls, the game state, and the handlers of every event.
 class TForm1 : public toolkit::Surface, public kebda::TableView {
@@ -85,6 +88,8 @@ public:
     void DealEnded(const kebda::DealFacts& deal) override;
     // The deal history, from start-up on.
     kebda::HistoryRecorder* History() { return history_.get(); }
+    // F3: the statistics window over the history, opened or brought up to date.
+    void ShowStatistics();
 
     // Puts the Board's captions, hints, tags, pictures and visibility on the controls.
     void SyncControls();
@@ -112,6 +117,7 @@ private:
     bool saveProblemShown_ = false;
     std::unique_ptr<MemoLines> memoLines_;
     std::unique_ptr<kebda::HistoryRecorder> history_;
+    QPointer<StatisticsWindow> statistics_;
 };
 
 // Where OnCreate puts the window: centred across, a third of the free height down.
