@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "game/LineSink.h"
 #include "game/ScoreFile.h"
+#include "statistics/StatisticsWindow.h"
 #include "toolkit/MessageBox.h"
 
 #include <QFont>
@@ -206,8 +207,11 @@ void TForm1::SavePoint()
 
 void TForm1::DealEnded(const kebda::DealFacts& deal)
 {
-    if (history_)
-        history_->Record(deal, kebda::ClassicLevel);
+    if (!history_)
+        return;
+    history_->Record(deal, kebda::ClassicLevel);
+    if (statistics_ && statistics_->isVisible())
+        statistics_->Reload();
 }
 
 kebda::LineSink& TForm1::Memo()

@@ -84,7 +84,8 @@ public:
 
     // Writes the score file; a failure is reported and play goes on.
     void SavePoint() override;
-    // Adds the deal to the history beside the score file; a failure is reported once.
+    // Adds the deal to the history beside the score file (a failure is reported once) and
+    // brings an open statistics window up to date.
     void DealEnded(const kebda::DealFacts& deal) override;
     // The deal history, from start-up on.
     kebda::HistoryRecorder* History() { return history_.get(); }

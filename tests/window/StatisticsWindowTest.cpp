@@ -43,7 +43,6 @@ TEST_F(StatisticsKey, F3ShowsTheHistoryBesideTheScoreFileAndItsButtonClearsItAft
         ASSERT_TRUE(history.Record(Row(3, {-2, -1, 5, -2}, {107, 96, 101, 96})));
     }
     TForm1& f = Open();
-    const QByteArray scoreFile = FileBytes(ScoreFile());
     f.OnKeyDown(Qt::Key_F3, Qt::NoModifier);
     auto* window = f.findChild<StatisticsWindow*>();
     ASSERT_NE(window, nullptr);
@@ -58,9 +57,17 @@ TEST_F(StatisticsKey, F3ShowsTheHistoryBesideTheScoreFileAndItsButtonClearsItAft
     EXPECT_TRUE(window->HumanText().contains(QStringLiteral("Legrosszabb leosztás: -2 pont")));
     EXPECT_TRUE(window->AuctionText().contains(QStringLiteral("Megvett kezdés: 3 (átlagár: 4,0 pont)")));
 
+    f.NewGame();
+    f.S.CardsLeft = {0, 2, 2, 2};
+    f.S.PlayedCards[1][8] = 5;
+    f.GoTimerOn();
+    EXPECT_EQ(window->SeatText(0, 1), QStringLiteral("4")) << "an ended deal shows at once";
+    EXPECT_EQ(window->SeatText(1, 1), QStringLiteral("2"));
+    const QByteArray scoreFile = FileBytes(ScoreFile());
+
     window->ConfirmClear = [](QWidget*) { return false; };
     window->ClearButton()->click();
-    EXPECT_EQ(window->SeatText(0, 1), QStringLiteral("3")) << "not cleared without a yes";
+    EXPECT_EQ(window->SeatText(0, 1), QStringLiteral("4")) << "not cleared without a yes";
     window->ConfirmClear = [](QWidget*) { return true; };
     window->ClearButton()->click();
     EXPECT_EQ(window->SeatText(0, 1), QStringLiteral("0"));
