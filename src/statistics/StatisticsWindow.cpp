@@ -119,6 +119,9 @@ StatisticsWindow::StatisticsWindow(kebda::DealHistory& history, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     clear_ = new QPushButton(Text::Clear);
     auto* close = new QPushButton(Text::Close);
+    // Enter closes the window; clearing is only ever a deliberate click.
+    clear_->setAutoDefault(false);
+    close->setDefault(true);
     buttons->addWidget(clear_);
     buttons->addStretch();
     buttons->addWidget(close);

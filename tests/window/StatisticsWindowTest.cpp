@@ -5,7 +5,9 @@
 #include "statistics/StatisticsWindow.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -74,6 +76,12 @@ TEST_F(StatisticsKey, F3ShowsTheHistoryBesideTheScoreFileAndItsButtonClearsItAft
 
     f.OnKeyDown(Qt::Key_F3, Qt::NoModifier);
     EXPECT_EQ(f.findChildren<StatisticsWindow*>().size(), 1) << "F3 again brings up the same window";
+    bool asked = false;
+    window->ConfirmClear = [&asked](QWidget*) { return asked = true, false; };
+    const QPointer<StatisticsWindow> guard(window);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_FALSE(asked) << "Enter closes the window and clears nothing";
+    EXPECT_TRUE(!guard || !guard->isVisible());
     EXPECT_EQ(FileBytes(ScoreFile()), scoreFile);
     EXPECT_TRUE(problems.isEmpty());
 }
