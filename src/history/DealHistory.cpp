@@ -181,7 +181,6 @@ std::vector<HistoryRow> DealHistory::Load()
         " gain1, gain2, gain3, gain4, score1, score2, score3, score4, topped_up, moves, auction, level"
         " FROM deals ORDER BY id",
         -1, &select, nullptr);
-    std::string lastLevel;
     int result = prepared;
     while (prepared == SQLITE_OK && (result = sqlite3_step(select)) == SQLITE_ROW) {
         HistoryRow row;
@@ -210,10 +209,7 @@ std::vector<HistoryRow> DealHistory::Load()
              {AuctionOutcome::Kept, AuctionOutcome::Sold, AuctionOutcome::Bought, AuctionOutcome::Declined})
             if (auction == NameOf(outcome))
                 deal.Auction = outcome;
-        const std::string_view level = text();
-        if (level != lastLevel)
-            lastLevel = level;
-        row.Level = lastLevel;
+        row.Level = text();
         rows.push_back(std::move(row));
     }
     if (result != SQLITE_DONE) {

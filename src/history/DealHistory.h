@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QSqlError;
+
 #include <span>
 #include <vector>
 
@@ -44,7 +46,7 @@ public:
 private:
     bool Run(const QString& statement);
     bool Migrate(int fromVersion);
-    bool Fail(const class QSqlError& error);
+    bool Fail(const QSqlError& error);
     bool Fail(HistoryProblem problem, const QString& detail);
 
     QString connection_;
