@@ -262,7 +262,9 @@ void TForm1::SavePoint()
 
 void TForm1::DealEnded(const kebda::DealFacts& deal)
 {
-    if (!history_)
+    // A window that does not save its scores keeps no history either: its rows would follow
+    // scores that the score file never holds.
+    if (!history_ || savingOff_)
         return;
     history_->Record(deal, kebda::ClassicLevel);
     if (statistics_ && statistics_->isVisible())

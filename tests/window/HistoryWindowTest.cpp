@@ -72,3 +72,24 @@ TEST_F(HistoryWindow, AHistoryThatCannotBeUsedIsReportedOnceAndTheScoresAreSaved
     EXPECT_EQ(saved.Contents.Scores, (kebda::PerPlayer<int>{91, 130, 94, 85}));
     EXPECT_EQ(FileBytes(dbPath), QByteArray(3000, 'k'));
 }
+
+TEST_F(HistoryWindow, ASecondWindowOnTheSameScoresKeepsNoHistory)
+{
+    TForm1& first = Open();
+    TForm1 second;
+    second.FlightPaceMicroseconds = 0;
+    QStringList secondProblems;
+    second.ReportProblem = [&secondProblems](const QString& text) { secondProblems << text; };
+    second.show();
+    ASSERT_EQ(secondProblems.size(), 1);  // the scores are in use elsewhere
+    second.NewGame();
+    SettleWithSeatTwoOut(second);
+    second.NewGame();
+    EXPECT_EQ(secondProblems.size(), 1);
+
+    first.NewGame();
+    SettleWithSeatTwoOut(first);
+    kebda::DealHistory history;
+    ASSERT_TRUE(history.Open(dir.filePath(QStringLiteral("Kebda.db"))));
+    EXPECT_EQ(history.Load().size(), 1u);
+}
