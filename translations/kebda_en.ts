@@ -48,6 +48,37 @@
     </message>
 </context>
 <context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>egy másik Kebda-ablak vagy program zárolja.</source>
+        <translation>another Kebda window or program has locked it.</translation>
+    </message>
+    <message>
+        <source>a fájl vagy a mappája csak olvasható.</source>
+        <translation>the file or its folder is read-only.</translation>
+    </message>
+    <message>
+        <source>a fájl sérült, vagy nem a Kebda játéktörténete.</source>
+        <translation>the file is damaged, or is not a Kebda history.</translation>
+    </message>
+    <message>
+        <source>a Kebda egy újabb változata készítette.</source>
+        <translation>a newer version of Kebda made it.</translation>
+    </message>
+    <message>
+        <source>A játéktörténet nem használható:
+%1
+%2
+
+A játék és a pontszámok mentése folytatódik, de a leosztások ebben a futásban nem kerülnek a játéktörténetbe.</source>
+        <translation>The deal history cannot be used:
+%1
+%2
+
+The game goes on and the scores are still saved, but the deals of this run do not go into the history.</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardPlay</name>
     <message>
         <source>Billentyű: %1</source>
@@ -65,6 +96,143 @@ A név sortörést vagy más, a fájlban nem tárolható jelet tartalmaz. Nevezd
 %1
 
 The name holds a line break or another character the file cannot keep. Rename the picture and choose it again.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <source>yyyy.MM.dd.</source>
+        <comment>a date on the chart</comment>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Kebda - Statisztika</source>
+        <translation>Kebda - Statistics</translation>
+    </message>
+    <message>
+        <source>Időszak:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Mindig</source>
+        <translation>All time</translation>
+    </message>
+    <message>
+        <source>Ma</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Az utolsó 7 nap</source>
+        <translation>The last 7 days</translation>
+    </message>
+    <message>
+        <source>Az utolsó 100 leosztás</source>
+        <translation>The last 100 deals</translation>
+    </message>
+    <message>
+        <source>Te</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Jobb oldali</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Szemközti</source>
+        <translation>Opposite</translation>
+    </message>
+    <message>
+        <source>Bal oldali</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Lejátszott leosztás</source>
+        <translation>Deals played</translation>
+    </message>
+    <message>
+        <source>Nyert leosztás</source>
+        <translation>Deals won</translation>
+    </message>
+    <message>
+        <source>Nyerési arány</source>
+        <translation>Share won</translation>
+    </message>
+    <message>
+        <source>Dupla nyerés</source>
+        <translation>Doubled wins</translation>
+    </message>
+    <message>
+        <source>Átlagos nyereség leosztásonként</source>
+        <translation>Average gain per deal</translation>
+    </message>
+    <message>
+        <source>A te leosztásaid</source>
+        <translation>Your deals</translation>
+    </message>
+    <message>
+        <source>Legjobb leosztás: %1 pont</source>
+        <translation>Best deal: %1 points</translation>
+    </message>
+    <message>
+        <source>Legrosszabb leosztás: %1 pont</source>
+        <translation>Worst deal: %1 points</translation>
+    </message>
+    <message>
+        <source>Legjobb és legrosszabb leosztás: még nincs befejezett leosztás</source>
+        <translation>Best and worst deal: no finished deal yet</translation>
+    </message>
+    <message>
+        <source>Leghosszabb nyerő sorozat: %1</source>
+        <translation>Longest winning streak: %1</translation>
+    </message>
+    <message>
+        <source>Leghosszabb vesztes sorozat: %1</source>
+        <translation>Longest losing streak: %1</translation>
+    </message>
+    <message>
+        <source>A kezdés licitje</source>
+        <translation>The auction for the start</translation>
+    </message>
+    <message>
+        <source>Megvett kezdés: %1</source>
+        <translation>Start bought: %1</translation>
+    </message>
+    <message>
+        <source>Eladott kezdés: %1</source>
+        <translation>Start sold: %1</translation>
+    </message>
+    <message>
+        <source>Megtartott kezdés: %1</source>
+        <translation>Start kept: %1</translation>
+    </message>
+    <message>
+        <source>Meg nem vett kezdés: %1</source>
+        <translation>Start not bought: %1</translation>
+    </message>
+    <message>
+        <source> (átlagár: %1 pont)</source>
+        <translation> (average price: %1 points)</translation>
+    </message>
+    <message>
+        <source>Ebben az időszakban nincs lejátszott leosztás.</source>
+        <translation>No deal was played in this period.</translation>
+    </message>
+    <message>
+        <source>Előzmények törlése...</source>
+        <translation>Clear the history...</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Biztosan törlöd az összes eddigi leosztást a játéktörténetből?
+A pontszámok nem változnak.</source>
+        <translation>Do you really want to clear every deal so far from the history?
+The scores do not change.</translation>
     </message>
 </context>
 <context>
@@ -364,11 +532,11 @@ The game goes on; the points are kept in memory.</translation>
     </message>
     <message>
         <source>%1 ajánlata: %2 pont</source>
-        <translation>%1's offer: %2 points</translation>
+        <translation>%1&apos;s offer: %2 points</translation>
     </message>
     <message>
         <source>A gépi játékosok gondolatmenete</source>
-        <translation>The computer players' reasoning</translation>
+        <translation>The computer players&apos; reasoning</translation>
     </message>
     <message>
         <source>Ctrl+D mutatja vagy elrejti.</source>

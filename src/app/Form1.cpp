@@ -4,6 +4,7 @@
 #include "app/ScoreFileLock.h"
 #include "game/LineSink.h"
 #include "game/ScoreFile.h"
+#include "statistics/StatisticsWindow.h"
 #include "toolkit/MessageBox.h"
 #include "view/KeyboardPlay.h"
 #include "view/TableAccessibility.h"
@@ -158,6 +159,9 @@ void TForm1::InitGame()
     S.StartDir = startDir.string();
     S.ScoreFileName = (startDir / "Kebda.txt").string();
     S.HelpFileName = (startDir / "Kebda.hlp").string();
+    // Opened when the first deal ends, so start-up does not wait for the database.
+    history_ = std::make_unique<kebda::HistoryRecorder>(QString::fromStdString((startDir / "Kebda.db").string()),
+                                                        [this](const QString& text) { ReportProblem(text); });
     // The help is built into the program, so it is always found.
     S.HelpFound = true;
 
@@ -254,6 +258,17 @@ void TForm1::SavePoint()
         return;
     saveProblemShown_ = true;
     ReportProblem(CannotSaveText(QString::fromStdString(S.ScoreFileName), QString::fromStdString(written.Error)));
+}
+
+void TForm1::DealEnded(const kebda::DealFacts& deal)
+{
+    // A window that does not save its scores keeps no history either: its rows would follow
+    // scores that the score file never holds.
+    if (!history_ || savingOff_)
+        return;
+    history_->Record(deal, kebda::ClassicLevel);
+    if (statistics_ && statistics_->isVisible())
+        statistics_->Reload();
 }
 
 kebda::LineSink& TForm1::Memo()

@@ -3,6 +3,7 @@
 #include "game/Board.h"
 #include "game/GameState.h"
 #include "game/TableView.h"
+#include "history/HistoryRecorder.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/LabelControl.h"
 #include "toolkit/Memo.h"
@@ -10,6 +11,8 @@
 #include "toolkit/PushButton.h"
 #include "toolkit/Surface.h"
 #include "toolkit/Timer.h"
+
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +25,7 @@ namespace view {
 class KeyboardPlay;
 class TableAccessibility;
 }
+class StatisticsWindow;
 
 // The game's one window: its controls, the game state, and the handlers of every event.
 class TForm1 : public toolkit::Surface, public kebda::TableView {
@@ -92,6 +96,13 @@ public:
     // that must leave the file alone: one that could not read it, or whose file another
     // window holds.
     void SavePoint() override;
+    // Adds the deal to the history beside the score file (a failure is reported once) and
+    // brings an open statistics window up to date.
+    void DealEnded(const kebda::DealFacts& deal) override;
+    // The deal history, from start-up on.
+    kebda::HistoryRecorder* History() { return history_.get(); }
+    // F3: the statistics window over the history, opened or brought up to date.
+    void ShowStatistics();
 
     // Sets the window's own texts in the language shown (the board's follow at SyncControls).
     void RetranslateUi();
@@ -124,6 +135,8 @@ private:
     bool savingOff_ = false;
     std::unique_ptr<ScoreFileLock> scoreLock_;
     std::unique_ptr<MemoLines> memoLines_;
+    std::unique_ptr<kebda::HistoryRecorder> history_;
+    QPointer<StatisticsWindow> statistics_;
 };
 
 // Where OnCreate puts the window: centred across, a third of the free height down.

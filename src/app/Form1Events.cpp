@@ -4,6 +4,7 @@
 #include "game/Cards.h"
 #include "game/NewDeal.h"
 #include "game/TurnEngine.h"
+#include "statistics/StatisticsWindow.h"
 #include "view/CardFlight.h"
 #include "view/Dragging.h"
 #include "view/HelpAndHint.h"
@@ -81,6 +82,24 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
         view::HelpOnClick(*this);
     if (key == Qt::Key_F2 || key == Qt::Key_F12)
         NewGame();
+    if (key == Qt::Key_F3)
+        ShowStatistics();
+}
+
+void TForm1::ShowStatistics()
+{
+    kebda::DealHistory* history = history_ ? history_->History() : nullptr;
+    if (!history)
+        return;
+    if (statistics_) {
+        statistics_->Reload();
+    } else {
+        statistics_ = new StatisticsWindow(*history, this);
+        statistics_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    statistics_->show();
+    statistics_->raise();
+    statistics_->activateWindow();
 }
 
 void TForm1::FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand)

@@ -38,6 +38,9 @@ void SL1Click(GameState& state, Board& board)
         return;
     state.Turn = 1;
     MoveStart(state, board, state.Starter, 1, price);
+    state.Deal.Auction = AuctionOutcome::Bought;
+    state.Deal.Price = price;
+    state.Deal.OtherSeat = state.Starter;
     ShowArrow(state, board, 1);
     state.Buyer = 0;  // a later PASS in this deal sells nothing
 }
@@ -50,6 +53,9 @@ void Sell(GameState& state, Board& board, int player)
         return;
     state.Turn = PauseTurnOffset + player;
     MoveStart(state, board, 1, player, price);
+    state.Deal.Auction = AuctionOutcome::Sold;
+    state.Deal.Price = price;
+    state.Deal.OtherSeat = player;
 }
 
 bool PassSells(const GameState& state)
@@ -72,10 +78,12 @@ void PassOnclick(GameState& state, Board& board, TableView& view)
             HandRow hand = state.Hands[1];
             int cardsLeft = state.CardsLeft[1];
             Dobas(state, board, view, hand, cardsLeft);
-            if (state.LastMove != 0)
+            if (state.LastMove != 0) {
                 board.Pass.Enabled = false;
-            else
+            } else {
                 state.Turn = PauseTurnOffset + 2;
+                ++state.Deal.Moves;
+            }
         }
     }
     if (state.Turn == 0) {

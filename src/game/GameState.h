@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/DealFacts.h"
 #include "game/Indexed.h"
 
 #include <string>
@@ -109,6 +110,7 @@ struct GameState {
     int TargetPile = 0;
     bool HandsRevealed = false;
     Indexed<Rect, 2, 4> FanRects;
+    DealFacts Deal;  // what the deal has come to so far, for the history
 
     // The auction and the computer players.
     PerPlayer<StartChoiceRecord> StartChoice;

@@ -3,13 +3,15 @@
 #include "game/LineSink.h"
 #include "game/TableView.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace kebda {
 
 // A table nobody watches, for playing deals without a window: the screen calls do nothing,
-// the memo is dropped unless asked to keep it, and score-file writes are only counted.
+// the memo is dropped unless asked to keep it, score-file writes are only counted and
+// ended deals go to OnDealEnded.
 class HeadlessView : public TableView {
 public:
     explicit HeadlessView(bool keepMemo = false) : memo_(keepMemo) {}
@@ -20,6 +22,14 @@ public:
     void FlyCard(int, int, int, int, int, const HandRow&) override {}
     void LoadPicture() override {}
     void SavePoint() override { ++savePoints_; }
+    void DealEnded(const DealFacts& deal) override
+    {
+        if (OnDealEnded)
+            OnDealEnded(deal);
+    }
+
+    // Where ended deals go, e.g. a history; nowhere when empty.
+    std::function<void(const DealFacts&)> OnDealEnded;
 
     // The memo since its last clear; always empty when it is not kept.
     const std::vector<std::string>& MemoLines() const { return memo_.lines; }

@@ -6,8 +6,42 @@
 
 namespace kebda {
 
+namespace {
+
+// The auction as it stands when the deal opens; only a purchase or a sale changes it.
+DealFacts OpeningFacts(const GameState& state)
+{
+    DealFacts deal;
+    deal.Open = true;
+    deal.Starter = state.Starter;
+    if (state.Starter == 1) {
+        deal.Auction = AuctionOutcome::Kept;
+        deal.Price = state.Buyer > 0 ? state.StartPrice[state.Buyer] : 0;
+        deal.OtherSeat = state.Buyer;
+    } else {
+        deal.Auction = AuctionOutcome::Declined;
+        deal.Price = state.StartPrice[1];
+        deal.OtherSeat = state.Starter;
+    }
+    return deal;
+}
+
+// A deal replaced before its settlement counts as played; the score file keeps its scores.
+void ReportAbandoned(GameState& state, TableView& view)
+{
+    DealFacts& deal = state.Deal;
+    deal.Open = false;
+    deal.Abandoned = true;
+    deal.Scores = state.SavedScores;
+    view.DealEnded(deal);
+}
+
+} // namespace
+
 void NewGame(GameState& state, Board& board, TableView& view, CardRandom& random)
 {
+    if (state.Deal.Open)
+        ReportAbandoned(state, view);
     if (state.FirstDeal) {
         state.PaintMode = PaintTable;
         view.LoadPicture();
@@ -47,6 +81,7 @@ void NewGame(GameState& state, Board& board, TableView& view, CardRandom& random
     ClearPassOffer(board);
     HideOffers(board);
     MakeGoTable(state, board, view);
+    state.Deal = OpeningFacts(state);
     board.TimerEnabled = true;
 
     state.FirstDeal = false;

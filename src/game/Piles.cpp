@@ -80,6 +80,7 @@ bool PutDown(GameState& state, Board& board, TableView& view, int pile, int slot
         state.PlayedCards[1][9 - state.CardsLeft[1]] = state.Hands[1][slot];
         state.Hands[1][slot] = 0;
         --state.CardsLeft[1];
+        ++state.Deal.Moves;
         state.Turn = PauseTurnOffset + 2;  // player 2 follows after a pause
         board.Pass.Enabled = true;
     } else {

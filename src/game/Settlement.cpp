@@ -35,7 +35,7 @@ int FinishMultiplier(const PerPlayer<int>& cardsLeft, const HandRows& playedCard
     return multiplier;
 }
 
-void PayOut(const PerPlayer<int>& cardsLeft, int multiplier, PerPlayer<int>& scores, PerPlayer<int>& gains)
+bool PayOut(const PerPlayer<int>& cardsLeft, int multiplier, PerPlayer<int>& scores, PerPlayer<int>& gains)
 {
     int allLeft = 0;
     for (int left : cardsLeft)
@@ -55,6 +55,7 @@ void PayOut(const PerPlayer<int>& cardsLeft, int multiplier, PerPlayer<int>& sco
     if (anyLow)
         for (int& score : scores)
             score += 100;
+    return anyLow;
 }
 
 void Settle(GameState& state, Board& board, TableView& view)
@@ -65,17 +66,27 @@ void Settle(GameState& state, Board& board, TableView& view)
 
     const int multiplier = FinishMultiplier(state.CardsLeft, state.PlayedCards, state.Piles);
     TopLeft logo = board.LogoPos;
+    DealFacts& deal = state.Deal;
     for (int p = 1; p <= 4; ++p) {
         if (state.CardsLeft[p] != 0)
             continue;
+        if (deal.Winner == 0)
+            deal.Winner = p;
         board.Smile[p].Visible = true;
         board.Smile[p].Hint = ResultHint(p, multiplier, state.CardsLeft);
         logo = {state.PilePos[1].Top + LogoOffset[p].Top, state.PilePos[1].Left + LogoOffset[p].Left};
     }
-    PayOut(state.CardsLeft, multiplier, state.Scores, state.DealGains);
+    deal.ToppedUp = PayOut(state.CardsLeft, multiplier, state.Scores, state.DealGains);
     state.SavedScores = state.Scores;
     ShowPoint(board, state.SavedScores, state.DealGains);
     view.SavePoint();
+    if (deal.Open) {
+        deal.Open = false;
+        deal.Multiplier = multiplier;
+        deal.Gains = state.DealGains;
+        deal.Scores = state.SavedScores;
+        view.DealEnded(deal);
+    }
 
     if (multiplier == 2) {
         board.LogoPos = logo;

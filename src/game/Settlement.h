@@ -11,11 +11,12 @@ int FinishMultiplier(const PerPlayer<int>& cardsLeft, const HandRows& playedCard
 
 // The payments of a finished deal: each empty hand collects multiplier x all cards left,
 // everyone pays multiplier x own cards left; if any score falls below 20 all four scores
-// get 100 more, which the deal gains do not show.
-void PayOut(const PerPlayer<int>& cardsLeft, int multiplier, PerPlayer<int>& scores, PerPlayer<int>& gains);
+// get 100 more, which the deal gains do not show. Returns whether they got the 100.
+bool PayOut(const PerPlayer<int>& cardsLeft, int multiplier, PerPlayer<int>& scores, PerPlayer<int>& gains);
 
 // Ends the deal on the table: stops the timer, pays, shows the result icons, the scores and
-// (for a doubled finish) the logo beside the winner, and saves the scores.
+// (for a doubled finish) the logo beside the winner, saves the scores and hands the deal's
+// facts to the view.
 void Settle(GameState& state, Board& board, TableView& view);
 
 } // namespace kebda

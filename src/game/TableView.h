@@ -24,6 +24,8 @@ public:
     virtual void LoadPicture() = 0;
     // Rewrite the score file from SavedScores and PicturePaths.
     virtual void SavePoint() = 0;
+    // A deal has ended, settled or abandoned; after SavePoint when it was settled.
+    virtual void DealEnded(const DealFacts& /*deal*/) {}
 };
 
 } // namespace kebda

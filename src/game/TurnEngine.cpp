@@ -35,8 +35,11 @@ void GoTimerOn(GameState& state, Board& board, TableView& view)
         return;
 
     state.DebugPlayer = state.Turn;
-    if (state.Turn >= 2 && state.Turn <= 4)
+    if (state.Turn >= 2 && state.Turn <= 4) {
+        // A card put down or a silent pass: either way the computer has taken its turn.
         Dobas(state, board, view, state.Hands[state.Turn], state.CardsLeft[state.Turn]);
+        ++state.Deal.Moves;
+    }
     state.GameOver = AnyHandEmpty(state);
     if (state.GameOver || state.Turn == 0 || state.Turn == 1)
         return;

@@ -2,6 +2,7 @@
 
 #include "game/TableView.h"
 
+#include <vector>
 
 namespace kebda::test {
 
@@ -14,6 +15,7 @@ public:
     int flights = 0;
     int pictureLoads = 0;
     int saves = 0;
+    std::vector<DealFacts> ended;
 
     LineSink& Memo() override { return memo; }
     void Refresh() override { ++refreshes; }
@@ -21,6 +23,7 @@ public:
     void FlyCard(int, int, int, int, int, const HandRow&) override { ++flights; }
     void LoadPicture() override { ++pictureLoads; }
     void SavePoint() override { ++saves; }
+    void DealEnded(const DealFacts& deal) override { ended.push_back(deal); }
 };
 
 } // namespace kebda::test

@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 
 #include "language/Translation.h"
+#include "statistics/StatisticsWindow.h"
 #include "toolkit/GraphicControl.h"
 #include "view/PlayerPictures.h"
 
@@ -158,6 +159,10 @@ TEST_F(LanguageWindow, InEnglishNoTextOfTheWindowOrItsDialogsIsHungarian)
         EXPECT_TRUE(texts.filter(QStringLiteral("Smile")).join(' ').contains(QStringLiteral(" point")));
     }
     EXPECT_EQ(f.PL3->Hint(), QStringLiteral(" Photo "));
+    f.OnKeyDown(Qt::Key_F3, Qt::NoModifier);  // the statistics of the two deals
+    ASSERT_NE(f.findChild<StatisticsWindow*>(), nullptr);
+    EXPECT_TRUE(ReadableTexts(f).join('\n').contains(QStringLiteral("Deals played")));
+    EXPECT_EQ(Hungarian(ReadableTexts(f)), "");
 
     // The picture that cannot be kept, and its message.
     const QString unkeepable = dir.filePath(QStringLiteral("line\nbreak.bmp"));
@@ -193,7 +198,9 @@ TEST_F(LanguageWindow, SwitchingInTheMiddleOfADealKeepsTheGameAndTheScoreFile)
     }
 
     TForm1& f = Open(7);
-    f.OnKeyDown(Qt::Key_F1, Qt::NoModifier);  // an open help window follows as well
+    // Open help and statistics windows follow as well.
+    f.OnKeyDown(Qt::Key_F1, Qt::NoModifier);
+    f.OnKeyDown(Qt::Key_F3, Qt::NoModifier);
     for (int deal = 1; deal <= 2; ++deal) {
         f.NewGame();
         int tick = 0;
@@ -218,7 +225,10 @@ TEST_F(LanguageWindow, BackInHungarianEveryTextIsAsBefore)
 {
     TForm1& f = Open(3);
     f.NewGame();
+    PlayOut(f, [] {});
+    f.NewGame();
     f.OnKeyDown(Qt::Key_F1, Qt::NoModifier);
+    f.OnKeyDown(Qt::Key_F3, Qt::NoModifier);
     const QStringList hungarian = ReadableTexts(f);
     EXPECT_TRUE(hungarian.contains(QStringLiteral("Start tooltip: Új osztás")));
 

@@ -8,6 +8,8 @@
 #include "game/HeadlessView.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace kebda::sim {
 
@@ -28,6 +30,9 @@ public:
     void SetNextStarter(int starter);
 
     const GameState& State() const { return state_; }
+
+    // Every ended deal's facts, as the window's history gets them.
+    void OnDealEnded(std::function<void(const DealFacts&)> sink) { view_.OnDealEnded = std::move(sink); }
 
 private:
     GameState state_;

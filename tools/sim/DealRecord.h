@@ -6,16 +6,6 @@
 
 namespace kebda::sim {
 
-// How the start changed hands, seen from seat 1.
-enum class AuctionOutcome {
-    Kept,      // seat 1 held the start and opened; price: the best offer it turned down, 0 if none
-    Sold,      // seat 1 sold its start to the best bidder; price: what it was paid
-    Bought,    // seat 1 bought the start from the computer holding it; price: what it paid
-    Declined,  // a computer held the start and seat 1 did not buy; price: the asking price
-};
-
-const char* NameOf(AuctionOutcome outcome);
-
 // What one played deal came to.
 struct DealRecord {
     long long number = 0;

@@ -44,7 +44,7 @@ SimOptions ParseOptions(int argc, const char* const* argv)
             continue;
         }
         if (option != "--deals" && option != "--seed" && option != "--scores" && option != "--csv" &&
-            option != "--replay")
+            option != "--history" && option != "--replay")
             throw std::invalid_argument("unknown option '" + std::string(option) + "'");
         if (i + 1 >= argc)
             throw std::invalid_argument(std::string(option) + " needs a value");
@@ -64,6 +64,8 @@ SimOptions ParseOptions(int argc, const char* const* argv)
                 options.scores[p] = ParseNumber<int>(parts[p - 1], option);
         } else if (option == "--csv") {
             options.csvFile = value;
+        } else if (option == "--history") {
+            options.historyFile = value;
         } else {
             const std::vector<std::string_view> parts = SplitAtCommas(value);
             if (parts.size() != 2)
@@ -92,6 +94,9 @@ Options:
   --csv FILE         write one line per deal: deal, seed, starter, auction outcome
                      (kept, sold, bought, declined) and price, winner(s), multiplier,
                      each seat's gain, moves
+  --history FILE     add every deal to the deal history FILE (created when missing), in
+                     the game's own Kebda.db format; the deals are dated 2.5 minutes
+                     apart, the last one now
   --check            verify the table after every step (a timer tick or an action of
                      seat 1): every card in exactly one hand slot or pile, every
                      placement legal, pile records (First, Count, Next and the pile's

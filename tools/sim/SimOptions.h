@@ -18,7 +18,8 @@ struct SimOptions {
     long long deals = 1000;
     std::uint64_t seed = 1;
     PerPlayer<int> scores{100, 100, 100, 100};
-    std::string csvFile;  // empty: no CSV
+    std::string csvFile;      // empty: no CSV
+    std::string historyFile;  // empty: no history
     bool check = false;
     bool help = false;
     std::optional<Replay> replay;

@@ -6,10 +6,13 @@
 #include "DealSeed.h"
 #include "ProgressBar.h"
 #include "RunStatistics.h"
+#include "SimHistory.h"
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace kebda::sim {
@@ -50,6 +53,17 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     }
 
     const long long deals = options.replay ? 1 : options.deals;
+    std::unique_ptr<SimHistory> history;
+    if (!options.historyFile.empty()) {
+        try {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            history = std::make_unique<SimHistory>(options.historyFile, deals,
+                                                   std::chrono::duration_cast<std::chrono::seconds>(now).count());
+        } catch (const std::runtime_error& error) {
+            err << "kebda-sim: " << error.what() << '\n';
+            return 2;
+        }
+    }
     out << "kebda-sim: ";
     if (options.replay)
         out << "the deal of seed " << options.replay->seed << " with starter " << options.replay->starter;
@@ -58,6 +72,8 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     out << ", starting scores " << Joined(options.scores) << (options.check ? ", every step checked" : "") << "\n\n";
 
     DealPlayer player(options.scores);
+    if (history)
+        player.OnDealEnded([&history](const DealFacts& deal) { history->Add(deal); });
     DealChecker checker;
     RunStatistics statistics;
     const auto started = std::chrono::steady_clock::now();
@@ -87,6 +103,14 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
             if (csv.is_open())
                 WriteCsvLine(csv, deal);
             progress.Advance(n);
+        }
+    }
+    if (history) {
+        try {
+            history->Finish();
+        } catch (const std::runtime_error& error) {
+            err << "kebda-sim: " << error.what() << '\n';
+            return 2;
         }
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;

@@ -2,12 +2,16 @@
 #include "SimOptions.h"
 #include "SimRun.h"
 
+#include <QCoreApplication>
+
 #include <iostream>
 #include <stdexcept>
 
 int main(int argc, char** argv)
 {
     using namespace kebda::sim;
+    // The history's database driver is a plugin, found through the application object.
+    QCoreApplication app(argc, argv);
     SimOptions options;
     try {
         options = ParseOptions(argc, argv);

@@ -1,6 +1,6 @@
-#include "DealRecord.h"
+#include "game/DealFacts.h"
 
-namespace kebda::sim {
+namespace kebda {
 
 const char* NameOf(AuctionOutcome outcome)
 {
@@ -17,4 +17,4 @@ const char* NameOf(AuctionOutcome outcome)
     return "";
 }
 
-} // namespace kebda::sim
+} // namespace kebda

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "history/HistoryRow.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+class QSqlError;
+
+#include <span>
+#include <vector>
+
+namespace kebda {
+
+// Why the history cannot be used.
+enum class HistoryProblem { None, Locked, ReadOnly, Corrupt, NewerSchema, Other };
+
+// The deal history in an SQLite file: one row per deal, written in a transaction of its own
+// in WAL mode with full syncing, so a crash loses at most the deal being written. The schema
+// carries its version and older files are migrated in place, never dropped. After the first
+// failure the history stays off for the rest of the run.
+class DealHistory {
+public:
+    static constexpr int SchemaVersion = 2;
+
+    DealHistory();
+    ~DealHistory();
+    DealHistory(const DealHistory&) = delete;
+    DealHistory& operator=(const DealHistory&) = delete;
+
+    // Opens the file, creating or migrating it as needed.
+    bool Open(const QString& path);
+    bool IsOpen() const { return problem_ == HistoryProblem::None && db_.isOpen(); }
+
+    bool Record(const HistoryRow& row) { return Record(std::span(&row, 1)); }
+    // Many rows in one transaction, for a history made in bulk.
+    bool Record(std::span<const HistoryRow> rows);
+    // Every row, oldest first; empty when the history is off.
+    std::vector<HistoryRow> Load();
+    bool Clear();
+
+    HistoryProblem Problem() const { return problem_; }
+    // The database's own words about the failure, for the message's detail.
+    QString Detail() const { return detail_; }
+
+private:
+    bool Run(const QString& statement);
+    bool Migrate(int fromVersion);
+    bool Fail(const QSqlError& error);
+    bool Fail(HistoryProblem problem, const QString& detail);
+
+    QString connection_;
+    QSqlDatabase db_;
+    HistoryProblem problem_ = HistoryProblem::None;
+    QString detail_;
+};
+
+} // namespace kebda

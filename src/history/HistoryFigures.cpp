@@ -1,0 +1,78 @@
+#include "history/HistoryFigures.h"
+
+#include <algorithm>
+
+namespace kebda {
+
+std::span<const HistoryRow> RowsOf(std::span<const HistoryRow> rows, HistorySpan span, std::int64_t todayStart,
+                                   std::int64_t now)
+{
+    const auto from = [&](std::int64_t start) {
+        const auto first = std::partition_point(rows.begin(), rows.end(),
+                                                [start](const HistoryRow& row) { return row.EndedAt < start; });
+        return rows.subspan(first - rows.begin());
+    };
+    switch (span) {
+    case HistorySpan::AllTime:
+        return rows;
+    case HistorySpan::Today:
+        return from(todayStart);
+    case HistorySpan::LastSevenDays:
+        return from(now - 7 * 24 * 3600);
+    case HistorySpan::LastHundredDeals:
+        return rows.last(std::min<std::size_t>(rows.size(), 100));
+    }
+    return rows;
+}
+
+HistoryFigures FiguresOf(std::span<const HistoryRow> rows)
+{
+    HistoryFigures figures;
+    int winning = 0;
+    int losing = 0;
+    for (const HistoryRow& row : rows) {
+        const DealFacts& deal = row.Deal;
+        for (int p = 1; p <= 4; ++p) {
+            SeatFigures& seat = figures.Seats[p];
+            ++seat.Played;
+            seat.GainSum += deal.Gains[p];
+            if (!deal.Abandoned && deal.Winner == p) {
+                ++seat.Won;
+                seat.DoubledWins += deal.Multiplier == 2;
+            }
+        }
+        AuctionFigures* auction = nullptr;
+        switch (deal.Auction) {
+        case AuctionOutcome::Bought:
+            auction = &figures.Bought;
+            break;
+        case AuctionOutcome::Sold:
+            auction = &figures.Sold;
+            break;
+        case AuctionOutcome::Kept:
+            auction = &figures.Kept;
+            break;
+        case AuctionOutcome::Declined:
+            auction = &figures.Declined;
+            break;
+        }
+        ++auction->Count;
+        auction->Priced += deal.Price > 0;
+        auction->PriceSum += deal.Price;
+
+        if (deal.Abandoned)
+            continue;
+        const int gain = deal.Gains[1];
+        figures.BestGain = figures.HasSettled ? std::max(figures.BestGain, gain) : gain;
+        figures.WorstGain = figures.HasSettled ? std::min(figures.WorstGain, gain) : gain;
+        figures.HasSettled = true;
+        const bool won = deal.Winner == 1;
+        winning = won ? winning + 1 : 0;
+        losing = won ? 0 : losing + 1;
+        figures.LongestWinning = std::max(figures.LongestWinning, winning);
+        figures.LongestLosing = std::max(figures.LongestLosing, losing);
+    }
+    return figures;
+}
+
+} // namespace kebda

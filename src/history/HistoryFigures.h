@@ -1,0 +1,53 @@
+#pragma once
+
+#include "history/HistoryRow.h"
+
+#include <cstdint>
+#include <span>
+
+namespace kebda {
+
+// The stretch of the history the figures cover.
+enum class HistorySpan { AllTime, Today, LastSevenDays, LastHundredDeals };
+
+struct SeatFigures {
+    int Played = 0;
+    int Won = 0;
+    int DoubledWins = 0;
+    long long GainSum = 0;
+    double ShareWon() const { return Played ? double(Won) / Played : 0.0; }
+    double AverageGain() const { return Played ? double(GainSum) / Played : 0.0; }
+    bool operator==(const SeatFigures&) const = default;
+};
+
+// A price of 0 is no price (no offer, nothing asked): it is counted but not averaged.
+struct AuctionFigures {
+    int Count = 0;
+    int Priced = 0;
+    long long PriceSum = 0;
+    double AveragePrice() const { return Priced ? double(PriceSum) / Priced : 0.0; }
+    bool operator==(const AuctionFigures&) const = default;
+};
+
+// Every deal counts as played for each seat, an abandoned one too; an abandoned deal is
+// neither won nor lost, so it neither ends nor lengthens a streak and is no best or worst deal.
+struct HistoryFigures {
+    Indexed<SeatFigures, 1, 4> Seats;
+    bool HasSettled = false;  // whether the human's best and worst deal exist
+    int BestGain = 0;         // the human's
+    int WorstGain = 0;
+    int LongestWinning = 0;   // the human's streaks of settled deals
+    int LongestLosing = 0;
+    // The start, seen from the human: bought from a computer, sold to one, kept, declined.
+    AuctionFigures Bought, Sold, Kept, Declined;
+    bool operator==(const HistoryFigures&) const = default;
+};
+
+// The rows of `span`, all rows in order oldest first: today from `todayStart` (local
+// midnight, seconds since 1970), the last seven days back from `now`, or the last 100 deals.
+std::span<const HistoryRow> RowsOf(std::span<const HistoryRow> rows, HistorySpan span, std::int64_t todayStart,
+                                   std::int64_t now);
+
+HistoryFigures FiguresOf(std::span<const HistoryRow> rows);
+
+} // namespace kebda

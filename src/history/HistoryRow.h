@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/DealFacts.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kebda {
+
+// The computer players' level as the history names it; the game has one level so far.
+inline const std::string ClassicLevel = "klasszikus";
+
+// One deal of the history: what it came to, when it ended and against which computer level.
+struct HistoryRow {
+    std::int64_t EndedAt = 0;  // seconds since 1970-01-01 UTC
+    std::string Level = ClassicLevel;
+    DealFacts Deal;
+    bool operator==(const HistoryRow&) const = default;
+};
+
+} // namespace kebda

@@ -1,0 +1,35 @@
+#include "history/HistorySchema.h"
+
+namespace kebda {
+
+QStringList MigrationStep(int from)
+{
+    switch (from) {
+    case 0:
+        // Seats count 1..4 as at the table; ended_at is seconds since 1970 UTC; an abandoned
+        // deal has winner and multiplier 0 and no gains.
+        return {QStringLiteral("CREATE TABLE deals ("
+                               " id INTEGER PRIMARY KEY,"
+                               " ended_at INTEGER NOT NULL,"
+                               " starter INTEGER NOT NULL,"
+                               " auction TEXT NOT NULL,"
+                               " price INTEGER NOT NULL,"
+                               " other_seat INTEGER NOT NULL,"
+                               " abandoned INTEGER NOT NULL,"
+                               " winner INTEGER NOT NULL,"
+                               " multiplier INTEGER NOT NULL,"
+                               " gain1 INTEGER NOT NULL, gain2 INTEGER NOT NULL,"
+                               " gain3 INTEGER NOT NULL, gain4 INTEGER NOT NULL,"
+                               " score1 INTEGER NOT NULL, score2 INTEGER NOT NULL,"
+                               " score3 INTEGER NOT NULL, score4 INTEGER NOT NULL,"
+                               " topped_up INTEGER NOT NULL,"
+                               " moves INTEGER NOT NULL)")};
+    case 1:
+        // The computer players' level; the deals before it were all played at the one level.
+        return {QStringLiteral("ALTER TABLE deals ADD COLUMN level TEXT NOT NULL DEFAULT 'klasszikus'")};
+    default:
+        return {};
+    }
+}
+
+} // namespace kebda

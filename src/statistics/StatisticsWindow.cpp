@@ -1,0 +1,265 @@
+#include "statistics/StatisticsWindow.h"
+
+#include "language/Translation.h"
+#include "statistics/ScoreChart.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using kebda::AuctionFigures;
+using kebda::HistoryFigures;
+using kebda::HistorySpan;
+
+namespace {
+
+// Every text of the window, in Hungarian; T() gives it in the language shown.
+namespace Text {
+const char* const Title = QT_TRANSLATE_NOOP("StatisticsWindow", "Kebda - Statisztika");
+const char* const SpanLabel = QT_TRANSLATE_NOOP("StatisticsWindow", "Időszak:");
+const char* const Spans[] = {
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Mindig"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Ma"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Az utolsó 7 nap"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Az utolsó 100 leosztás"),
+};
+const char* const Seats[] = {
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Te"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Jobb oldali"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Szemközti"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Bal oldali"),
+};
+const char* const SeatRows[] = {
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Lejátszott leosztás"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Nyert leosztás"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Nyerési arány"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Dupla nyerés"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Átlagos nyereség leosztásonként"),
+};
+const char* const HumanTitle = QT_TRANSLATE_NOOP("StatisticsWindow", "A te leosztásaid");
+const char* const Best = QT_TRANSLATE_NOOP("StatisticsWindow", "Legjobb leosztás: %1 pont");
+const char* const Worst = QT_TRANSLATE_NOOP("StatisticsWindow", "Legrosszabb leosztás: %1 pont");
+const char* const NoSettled =
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Legjobb és legrosszabb leosztás: még nincs befejezett leosztás");
+const char* const Winning = QT_TRANSLATE_NOOP("StatisticsWindow", "Leghosszabb nyerő sorozat: %1");
+const char* const Losing = QT_TRANSLATE_NOOP("StatisticsWindow", "Leghosszabb vesztes sorozat: %1");
+const char* const AuctionTitle = QT_TRANSLATE_NOOP("StatisticsWindow", "A kezdés licitje");
+const char* const Bought = QT_TRANSLATE_NOOP("StatisticsWindow", "Megvett kezdés: %1");
+const char* const Sold = QT_TRANSLATE_NOOP("StatisticsWindow", "Eladott kezdés: %1");
+const char* const Kept = QT_TRANSLATE_NOOP("StatisticsWindow", "Megtartott kezdés: %1");
+const char* const Declined = QT_TRANSLATE_NOOP("StatisticsWindow", "Meg nem vett kezdés: %1");
+const char* const AveragePrice = QT_TRANSLATE_NOOP("StatisticsWindow", " (átlagár: %1 pont)");
+const char* const ChartEmpty =
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Ebben az időszakban nincs lejátszott leosztás.");
+const char* const Clear = QT_TRANSLATE_NOOP("StatisticsWindow", "Előzmények törlése...");
+const char* const Close = QT_TRANSLATE_NOOP("StatisticsWindow", "Bezárás");
+const char* const ClearQuestion =
+    QT_TRANSLATE_NOOP("StatisticsWindow",
+                      "Biztosan törlöd az összes eddigi leosztást a játéktörténetből?\nA pontszámok nem változnak.");
+} // namespace Text
+
+QString T(const char* text)
+{
+    return QCoreApplication::translate("StatisticsWindow", text);
+}
+
+QStringList SeatNames()
+{
+    QStringList names;
+    for (const char* seat : Text::Seats)
+        names << T(seat);
+    return names;
+}
+
+// Numbers as the language shown writes them (decimal comma in Hungarian, point in English).
+QLocale Numbers()
+{
+    return language::Current() == language::Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                               : QLocale(QLocale::Hungarian, QLocale::Hungary);
+}
+
+QString Signed(double value, int decimals)
+{
+    const QString text = Numbers().toString(value, 'f', decimals);
+    return value > 0 ? QStringLiteral("+") + text : text;
+}
+
+QString AuctionLine(const char* format, const AuctionFigures& figures)
+{
+    QString line = T(format).arg(Numbers().toString(figures.Count));
+    if (figures.Priced > 0)
+        line += T(Text::AveragePrice).arg(Numbers().toString(figures.AveragePrice(), 'f', 1));
+    return line;
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(kebda::DealHistory& history, QWidget* parent) : QDialog(parent), history_(history)
+{
+    ConfirmClear = [](QWidget* window) {
+        return QMessageBox::question(window, T(Text::Title), T(Text::ClearQuestion), QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    };
+
+    auto* layout = new QVBoxLayout(this);
+    auto* spanRow = new QHBoxLayout;
+    spanLabel_ = new QLabel;
+    spanRow->addWidget(spanLabel_);
+    spanChoice_ = new QComboBox;
+    for (int span = 0; span < 4; ++span)
+        spanChoice_->addItem(QString());
+    spanRow->addWidget(spanChoice_);
+    spanRow->addStretch();
+    layout->addLayout(spanRow);
+
+    auto* seats = new QGridLayout;
+    for (int seat = 0; seat < 4; ++seat) {
+        seatNames_[seat] = new QLabel;
+        seatNames_[seat]->setAlignment(Qt::AlignRight);
+        seats->addWidget(seatNames_[seat], 0, seat + 1);
+    }
+    for (int row = 0; row < 5; ++row) {
+        rowNames_[row] = new QLabel;
+        seats->addWidget(rowNames_[row], row + 1, 0);
+        for (int seat = 0; seat < 4; ++seat) {
+            seatCells_[row][seat] = new QLabel;
+            seatCells_[row][seat]->setAlignment(Qt::AlignRight);
+            seats->addWidget(seatCells_[row][seat], row + 1, seat + 1);
+        }
+    }
+    layout->addLayout(seats);
+
+    auto* boxes = new QHBoxLayout;
+    const auto box = [&](QGroupBox*& group, QLabel*& label) {
+        group = new QGroupBox;
+        auto* inner = new QVBoxLayout(group);
+        label = new QLabel;
+        inner->addWidget(label);
+        boxes->addWidget(group);
+    };
+    box(humanBox_, human_);
+    box(auctionBox_, auction_);
+    layout->addLayout(boxes);
+
+    chart_ = new ScoreChart(SeatNames(), T(Text::ChartEmpty));
+    layout->addWidget(chart_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    clear_ = new QPushButton;
+    close_ = new QPushButton;
+    // Enter closes the window; clearing is only ever a deliberate click.
+    clear_->setAutoDefault(false);
+    close_->setDefault(true);
+    buttons->addWidget(clear_);
+    buttons->addStretch();
+    buttons->addWidget(close_);
+    layout->addLayout(buttons);
+
+    connect(spanChoice_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { SetSpan(static_cast<HistorySpan>(index)); });
+    connect(clear_, &QPushButton::clicked, this, [this] { ClearHistory(); });
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+    resize(720, 640);
+    ShowTexts();
+    Reload();
+}
+
+void StatisticsWindow::ShowTexts()
+{
+    setWindowTitle(T(Text::Title));
+    spanLabel_->setText(T(Text::SpanLabel));
+    for (int span = 0; span < 4; ++span)
+        spanChoice_->setItemText(span, T(Text::Spans[span]));
+    const QStringList seatNames = SeatNames();
+    for (int seat = 0; seat < 4; ++seat)
+        seatNames_[seat]->setText(QStringLiteral("<b>%1</b>").arg(seatNames[seat]));
+    for (int row = 0; row < 5; ++row)
+        rowNames_[row]->setText(T(Text::SeatRows[row]));
+    humanBox_->setTitle(T(Text::HumanTitle));
+    auctionBox_->setTitle(T(Text::AuctionTitle));
+    chart_->SetTexts(seatNames, T(Text::ChartEmpty));
+    clear_->setText(T(Text::Clear));
+    close_->setText(T(Text::Close));
+}
+
+void StatisticsWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && spanLabel_) {
+        ShowTexts();
+        ShowFigures();
+    }
+}
+
+void StatisticsWindow::Reload()
+{
+    rows_ = history_.Load();
+    ShowFigures();
+}
+
+void StatisticsWindow::SetSpan(HistorySpan span)
+{
+    span_ = span;
+    if (spanChoice_->currentIndex() != static_cast<int>(span))
+        spanChoice_->setCurrentIndex(static_cast<int>(span));
+    ShowFigures();
+}
+
+void StatisticsWindow::ShowFigures()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const std::span<const kebda::HistoryRow> rows =
+        kebda::RowsOf(rows_, span_, now.date().startOfDay().toSecsSinceEpoch(), now.toSecsSinceEpoch());
+    const HistoryFigures f = kebda::FiguresOf(rows);
+    for (int seat = 0; seat < 4; ++seat) {
+        const kebda::SeatFigures& s = f.Seats[seat + 1];
+        seatCells_[0][seat]->setText(Numbers().toString(s.Played));
+        seatCells_[1][seat]->setText(Numbers().toString(s.Won));
+        seatCells_[2][seat]->setText(Numbers().toString(100 * s.ShareWon(), 'f', 1) + QStringLiteral(" %"));
+        seatCells_[3][seat]->setText(Numbers().toString(s.DoubledWins));
+        seatCells_[4][seat]->setText(Signed(s.AverageGain(), 2));
+    }
+    QStringList human;
+    if (f.HasSettled)
+        human << T(Text::Best).arg(Signed(f.BestGain, 0)) << T(Text::Worst).arg(Signed(f.WorstGain, 0));
+    else
+        human << T(Text::NoSettled);
+    human << T(Text::Winning).arg(f.LongestWinning) << T(Text::Losing).arg(f.LongestLosing);
+    human_->setText(human.join('\n'));
+    auction_->setText(QStringList{AuctionLine(Text::Bought, f.Bought), AuctionLine(Text::Sold, f.Sold),
+                                  AuctionLine(Text::Kept, f.Kept), AuctionLine(Text::Declined, f.Declined)}
+                          .join('\n'));
+    chart_->SetRows(rows);
+}
+
+void StatisticsWindow::ClearHistory()
+{
+    if (!ConfirmClear(this))
+        return;
+    history_.Clear();
+    Reload();
+}
+
+QString StatisticsWindow::SeatText(int row, int seat) const
+{
+    return seatCells_[row][seat - 1]->text();
+}
+
+QString StatisticsWindow::HumanText() const
+{
+    return human_->text();
+}
+
+QString StatisticsWindow::AuctionText() const
+{
+    return auction_->text();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "history/DealHistory.h"
+#include "history/HistoryFigures.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class ScoreChart;
+
+// F3: the figures of the deal history over a chosen stretch, and the chart of the scores.
+class StatisticsWindow : public QDialog {
+public:
+    StatisticsWindow(kebda::DealHistory& history, QWidget* parent = nullptr);
+
+    void SetSpan(kebda::HistorySpan span);
+    // Reads the history again, e.g. after more deals.
+    void Reload();
+    // Asks before the history is cleared; tests answer for the player.
+    std::function<bool(QWidget*)> ConfirmClear;
+
+    // The figure of row `row` (0: played .. 4: average gain) for `seat`, as shown.
+    QString SeatText(int row, int seat) const;
+    // The human's lines and the auction's lines, as shown.
+    QString HumanText() const;
+    QString AuctionText() const;
+    QPushButton* ClearButton() const { return clear_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Every text of the window in the language shown; the figures follow at ShowFigures.
+    void ShowTexts();
+    void ShowFigures();
+    void ClearHistory();
+
+    kebda::DealHistory& history_;
+    std::vector<kebda::HistoryRow> rows_;
+    kebda::HistorySpan span_ = kebda::HistorySpan::AllTime;
+    QLabel* spanLabel_ = nullptr;
+    QComboBox* spanChoice_;
+    QLabel* seatNames_[4];
+    QLabel* rowNames_[5];
+    QLabel* seatCells_[5][4];
+    QGroupBox* humanBox_;
+    QGroupBox* auctionBox_;
+    QLabel* human_;
+    QLabel* auction_;
+    ScoreChart* chart_;
+    QPushButton* clear_;
+    QPushButton* close_;
+};

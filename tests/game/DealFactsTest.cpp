@@ -1,0 +1,107 @@
+#include "game/DealFacts.h"
+
+#include "QuietView.h"
+#include "game/Auction.h"
+#include "game/NewDeal.h"
+#include "game/TurnEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace kebda {
+namespace {
+
+class DealFactsTest : public ::testing::Test {
+protected:
+    GameState state;
+    Board board;
+    test::QuietView view;
+
+    void SetUp() override
+    {
+        state.SavedScores = {100, 100, 100, 100};
+        state.Scores = state.SavedScores;
+    }
+
+    void Deal(std::uint64_t seed = 1)
+    {
+        CardRandom random(seed);
+        NewGame(state, board, view, random);
+    }
+};
+
+TEST_F(DealFactsTest, ADealReplacedBeforeItsEndIsReportedAbandonedWithItsAuction)
+{
+    Deal();
+    ASSERT_EQ(state.Starter, 1);
+    EXPECT_TRUE(view.ended.empty()) << "the first deal replaces nothing";
+    state.StartPrice[3] = 6;
+    Sell(state, board, 3);
+    state.Deal.Moves = 2;
+
+    Deal(2);
+    ASSERT_EQ(view.ended.size(), 1u);
+    DealFacts expected;
+    expected.Starter = 1;
+    expected.Auction = AuctionOutcome::Sold;
+    expected.Price = 6;
+    expected.OtherSeat = 3;
+    expected.Abandoned = true;
+    expected.Scores = {100, 100, 100, 100};  // the sale is dropped with the deal
+    expected.Moves = 2;
+    EXPECT_EQ(view.ended[0], expected);
+    EXPECT_TRUE(state.Deal.Open);
+    EXPECT_EQ(state.Deal.Starter, 2);
+    EXPECT_EQ(state.Deal.Auction, AuctionOutcome::Declined);
+    EXPECT_EQ(state.Deal.OtherSeat, 2);
+}
+
+TEST_F(DealFactsTest, BuyingTheStartIsNoted)
+{
+    Deal();
+    Deal();  // seat 2 holds the start
+    state.StartPrice[1] = 4;
+    SL1Click(state, board);
+    EXPECT_EQ(state.Deal.Auction, AuctionOutcome::Bought);
+    EXPECT_EQ(state.Deal.Price, 4);
+    EXPECT_EQ(state.Deal.OtherSeat, 2);
+}
+
+TEST_F(DealFactsTest, ASettledDealIsReportedOnceAfterTheScoreFile)
+{
+    struct Case {
+        PerPlayer<int> saved;
+        PerPlayer<int> gains;
+        PerPlayer<int> scores;
+        bool toppedUp;
+    };
+    const Case cases[] = {
+        {{100, 100, 100, 100}, {-3, 10, -2, -5}, {97, 110, 98, 95}, false},
+        {{21, 100, 100, 100}, {-3, 10, -2, -5}, {118, 210, 198, 195}, true},
+    };
+    for (const Case& c : cases) {
+        state.SavedScores = c.saved;
+        Deal();
+        view.ended.clear();
+        state.CardsLeft = {3, 0, 2, 5};
+        state.PlayedCards[2][8] = 5;  // opened no pile: no doubling
+        state.Deal.Moves = 21;
+        GoTimerOn(state, board, view);
+        GoTimerOn(state, board, view);  // a stray tick settles nothing twice
+
+        ASSERT_EQ(view.ended.size(), 1u);
+        const DealFacts& deal = view.ended[0];
+        EXPECT_FALSE(deal.Abandoned);
+        EXPECT_EQ(deal.Winner, 2);
+        EXPECT_EQ(deal.Multiplier, 1);
+        EXPECT_EQ(deal.Gains, c.gains);
+        EXPECT_EQ(deal.Scores, c.scores);
+        EXPECT_EQ(deal.ToppedUp, c.toppedUp);
+        EXPECT_EQ(deal.Moves, 21);
+
+        Deal();
+        EXPECT_EQ(view.ended.size(), 1u) << "a settled deal is not abandoned by the next one";
+    }
+}
+
+} // namespace
+} // namespace kebda

@@ -1,0 +1,159 @@
+#include "history/DealHistory.h"
+
+#include "HistoryFiles.h"
+#include "history/HistorySchema.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+namespace kebda {
+namespace {
+
+using test::HistoryFiles;
+using test::SampleRow;
+
+TEST(DealHistory, KeepsEveryRowAcrossRunsInWalModeAtTheCurrentVersion)
+{
+    HistoryFiles files;
+    HistoryRow abandoned = SampleRow(3, 0);
+    abandoned.Deal.Abandoned = true;
+    abandoned.Deal.Auction = AuctionOutcome::Sold;
+    abandoned.Deal.Gains = {0, 0, 0, 0};
+    abandoned.Deal.ToppedUp = true;
+    abandoned.Level = "erős";
+    const std::vector<HistoryRow> rows = {SampleRow(1), SampleRow(2, 4), abandoned};
+    {
+        DealHistory history;
+        ASSERT_TRUE(history.Open(files.Path())) << history.Detail().toStdString();
+        for (const HistoryRow& row : rows)
+            ASSERT_TRUE(history.Record(row));
+    }
+    DealHistory again;
+    ASSERT_TRUE(again.Open(files.Path()));
+    EXPECT_EQ(again.Load(), rows);
+    EXPECT_EQ(files.Scalar(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
+    EXPECT_EQ(files.Scalar(QStringLiteral("PRAGMA user_version")).toInt(), DealHistory::SchemaVersion);
+
+    ASSERT_TRUE(again.Clear());
+    EXPECT_TRUE(again.Load().empty());
+    EXPECT_TRUE(again.Record(SampleRow(4)));
+    EXPECT_EQ(again.Load().size(), 1u);
+}
+
+TEST(DealHistory, MigratesAFileOfTheFirstVersionKeepingItsDeals)
+{
+    HistoryFiles files;
+    QStringList firstVersion = MigrationStep(0);
+    firstVersion << QStringLiteral("INSERT INTO deals VALUES (7, 1780000000, 2, 'bought', 5, 2, 0, 1, 2,"
+                                   " 9, -1, -3, -5, 109, 99, 97, 95, 0, 31)")
+                 << QStringLiteral("PRAGMA user_version=1");
+    files.Exec(firstVersion);
+
+    DealHistory history;
+    ASSERT_TRUE(history.Open(files.Path())) << history.Detail().toStdString();
+    ASSERT_TRUE(history.Record(SampleRow(1)));
+    const std::vector<HistoryRow> rows = history.Load();
+    ASSERT_EQ(rows.size(), 2u);
+    HistoryRow old;
+    old.EndedAt = 1780000000;
+    old.Level = ClassicLevel;
+    old.Deal = {false, 2, AuctionOutcome::Bought, 5, 2, false, 1, 2, {9, -1, -3, -5}, {109, 99, 97, 95}, false, 31};
+    EXPECT_EQ(rows[0], old);
+    EXPECT_EQ(rows[1], SampleRow(1));
+    EXPECT_EQ(files.Scalar(QStringLiteral("PRAGMA user_version")).toInt(), DealHistory::SchemaVersion);
+    EXPECT_EQ(files.Scalar(QStringLiteral("SELECT id FROM deals ORDER BY id LIMIT 1")), QStringLiteral("7"));
+}
+
+TEST(DealHistory, AProcessDyingInTheMiddleOfADealLosesOnlyThatDeal)
+{
+    HistoryFiles files;
+    EXPECT_EXIT(
+        {
+            DealHistory history;
+            if (!history.Open(files.Path()) || !history.Record(SampleRow(1)) || !history.Record(SampleRow(2)))
+                std::_Exit(1);
+            files.Exec({QStringLiteral("BEGIN"), QStringLiteral("DELETE FROM deals"),
+                        QStringLiteral("INSERT INTO deals SELECT * FROM deals")});
+            std::_Exit(9);
+        },
+        testing::ExitedWithCode(9), "");
+    DealHistory history;
+    ASSERT_TRUE(history.Open(files.Path()));
+    EXPECT_EQ(history.Load(), (std::vector<HistoryRow>{SampleRow(1), SampleRow(2)}));
+}
+
+// Runs `attempt` as a user who may not write the file, also when the tests run as root.
+bool AsReader(const std::function<bool()>& attempt)
+{
+    const bool root = geteuid() == 0;
+    const int previous = root ? setfsuid(65534) : 0;
+    const bool result = attempt();
+    if (root)
+        setfsuid(previous);
+    return result;
+}
+
+TEST(DealHistory, AFileItCannotUseIsReportedLeftAsItWasAndRecordsNothingMore)
+{
+    struct Case {
+        const char* name;
+        std::function<void(HistoryFiles&)> prepare;
+        HistoryProblem problem;
+        bool asReader = false;
+    };
+    const auto existing = [](HistoryFiles& files) {
+        DealHistory history;
+        ASSERT_TRUE(history.Open(files.Path()));
+        ASSERT_TRUE(history.Record(SampleRow(1)));
+    };
+    const Case cases[] = {
+        {"locked by another writer",
+         [&](HistoryFiles& files) {
+             existing(files);
+             files.Exec({QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("DELETE FROM deals")});
+         },
+         HistoryProblem::Locked},
+        {"read-only",
+         [&](HistoryFiles& files) {
+             existing(files);
+             QFile::setPermissions(files.Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+             QFile::setPermissions(QFileInfo(files.Path()).path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                                       QFile::ReadOther | QFile::ExeOther);
+         },
+         HistoryProblem::ReadOnly, true},
+        {"not a database", [](HistoryFiles& files) { files.Write(QByteArray(5000, 'x')); }, HistoryProblem::Corrupt},
+        {"damaged header",
+         [&](HistoryFiles& files) {
+             existing(files);
+             QByteArray bytes = files.Bytes();
+             bytes.replace(0, 16, QByteArray(16, '\0'));
+             files.Write(bytes);
+         },
+         HistoryProblem::Corrupt},
+        {"newer schema", [](HistoryFiles& files) { files.Exec({QStringLiteral("PRAGMA user_version=3")}); },
+         HistoryProblem::NewerSchema},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryFiles files;
+        c.prepare(files);
+        const QByteArray before = files.Bytes();
+
+        DealHistory history;
+        const auto use = [&] { return history.Open(files.Path()) && history.Record(SampleRow(2)); };
+        EXPECT_FALSE(c.asReader ? AsReader(use) : use());
+        EXPECT_EQ(history.Problem(), c.problem) << history.Detail().toStdString();
+        EXPECT_FALSE(history.Record(SampleRow(3)));
+        EXPECT_TRUE(history.Load().empty());
+        EXPECT_EQ(files.Bytes(), before);
+    }
+}
+
+} // namespace
+} // namespace kebda

@@ -1,0 +1,64 @@
+#include "history/DealHistory.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kebda {
+namespace {
+
+// kebda-sim --history writes the deals it lists in its CSV, row for row, in the game's schema.
+TEST(SimHistory, HoldsTheDealsTheRunListed)
+{
+    QTemporaryDir dir;
+    const QString csvPath = dir.filePath(QStringLiteral("deals.csv"));
+    const QString dbPath = dir.filePath(QStringLiteral("Kebda.db"));
+    QProcess sim;
+    sim.start(QStringLiteral(KEBDA_SIM), {QStringLiteral("--deals"), QStringLiteral("1500"), QStringLiteral("--scores"),
+                                          QStringLiteral("25,100,150,100"), QStringLiteral("--csv"), csvPath,
+                                          QStringLiteral("--history"), dbPath});
+    ASSERT_TRUE(sim.waitForFinished(60'000));
+    ASSERT_EQ(sim.exitCode(), 0) << sim.readAllStandardError().toStdString();
+
+    QFile csv(csvPath);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = csv.readAll().trimmed().split('\n');
+    lines.removeFirst();  // the header
+
+    DealHistory history;
+    ASSERT_TRUE(history.Open(dbPath));
+    const std::vector<HistoryRow> rows = history.Load();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(lines.size()));
+
+    Indexed<int, 1, 4> scores{25, 100, 150, 100};
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        SCOPED_TRACE(lines[n].toStdString());
+        // deal,seed,starter,auction,price,winners,multiplier,gain1,gain2,gain3,gain4,moves
+        const QList<QByteArray> f = lines[n].split(',');
+        ASSERT_EQ(f.size(), 12);
+        const DealFacts& deal = rows[n].Deal;
+        EXPECT_EQ(f[0].toLongLong(), static_cast<long long>(n + 1));
+        EXPECT_EQ(deal.Starter, f[2].toInt());
+        EXPECT_EQ(NameOf(deal.Auction), f[3].toStdString());
+        EXPECT_EQ(deal.Price, f[4].toInt());
+        EXPECT_EQ(QByteArray::number(deal.Winner), f[5]);
+        EXPECT_EQ(deal.Multiplier, f[6].toInt());
+        for (int p = 1; p <= 4; ++p)
+            EXPECT_EQ(deal.Gains[p], f[6 + p].toInt()) << p;
+        EXPECT_EQ(deal.Moves, f[11].toInt());
+        EXPECT_FALSE(deal.Abandoned);
+        EXPECT_EQ(rows[n].Level, ClassicLevel);
+        if (n > 0) {
+            EXPECT_GT(rows[n].EndedAt, rows[n - 1].EndedAt);
+        }
+
+        for (int p = 1; p <= 4; ++p)
+            scores[p] += deal.Gains[p] + (deal.ToppedUp ? 100 : 0);
+        EXPECT_EQ(deal.Scores, scores);
+    }
+}
+
+} // namespace
+} // namespace kebda
