@@ -63,3 +63,12 @@ TEST(LanguageChoice, ThePreferenceIsKeptUnderUiLanguage)
     QSettings().remove("ui/language");
     EXPECT_EQ(language::StoredPreference(), Preference::System);
 }
+
+TEST(LanguageChoice, AStoredChoiceDecidesAtStartUpWhateverTheDesktop)
+{
+    language::StorePreference(Preference::English);
+    EXPECT_EQ(language::StartupLanguage(), Language::English);
+    language::StorePreference(Preference::Hungarian);
+    EXPECT_EQ(language::StartupLanguage(), Language::Hungarian);
+    QSettings().remove("ui/language");
+}
