@@ -6,30 +6,28 @@
 #include "game/Piles.h"
 #include "game/ScoreBoard.h"
 
+#include <cstdint>
+
 namespace kebda {
 
 namespace {
-
-bool IsFirstOfAnyPile(const PileRecords& piles, int card)
-{
-    for (const PileRecord& pile : piles)
-        if (pile.First == card)
-            return true;
-    return false;
-}
 
 // An empty pile could be opened by any card of the start rank; give each empty pile the
 // highest such card not already opening a pile, so the card choice can score it.
 void GiveStartCards(PileRecords& piles, int startCard)
 {
+    std::uint64_t firsts = 0;  // one bit per card that opens a pile
+    for (const PileRecord& pile : piles)
+        firsts |= std::uint64_t{1} << pile.First;
     for (PileRecord& pile : piles) {
         if (pile.First != 0)
             continue;
         for (int offset = -24; offset <= 24; offset += 8) {
             const int card = startCard + offset;
-            if (card >= 1 && card <= CardCount && !IsFirstOfAnyPile(piles, card))
+            if (card >= 1 && card <= CardCount && (firsts >> card & 1) == 0)
                 pile.First = card;
         }
+        firsts |= std::uint64_t{1} << pile.First;
         pile.Next = pile.First;
     }
 }

@@ -28,27 +28,45 @@ void SetPilesToRank(PileRecords& piles, int candidate)
 
 void EvaluatePlayer(GameState& state, LineSink& memo, int p)
 {
-    memo.Append("=================== PLAYER " + std::to_string(p) + "   ==============================");
+    const bool writes = memo.Wanted();
+    if (writes)
+        memo.Append("=================== PLAYER " + std::to_string(p) + "   ==============================");
     StartChoiceRecord& choice = state.StartChoice[p];
     choice = {0, NoTotalYet, 0};
     const HandRow trialHand = state.Hands[p];
     state.DebugPlayer = p + 4;
 
+    Indexed<TrialScores, 1, 8> byRank;
+    for (TrialScores& scores : byRank)
+        scores.Total = -1;  // not scored yet
     for (int i = 1; i <= 8; ++i) {
         const int candidate = trialHand[i];
         const std::string& name = CardNames[candidate];
         state.ProbeScore = 0;
         state.ProbeHeld = 0;
         state.ProbeCard = candidate;
-        memo.Append("-----------------" + name + "-----------------");
+        if (writes)
+            memo.Append("-----------------" + name + "-----------------");
         SetPilesToRank(state.TrialPiles, candidate);
 
-        int slot = 0;
-        int pile = 0;
         int total = 0;
-        STRATEGO(state, memo, trialHand, slot, pile, total);
+        if (writes) {
+            int slot = 0;
+            int pile = 0;
+            STRATEGO(state, memo, trialHand, slot, pile, total);
+        } else {
+            // Without a report the card choice's only results here are the total and the
+            // probe, which depend on the candidate's rank alone: score each rank once.
+            TrialScores& scores = byRank[RankOf(candidate)];
+            if (scores.Total < 0)
+                scores = ScoreTrialPiles(state.TrialPiles, trialHand, false);
+            total = scores.Total;
+            state.ProbeScore = scores.Score[SuitOf(candidate)];
+            state.ProbeHeld = scores.Held[SuitOf(candidate)];
+        }
         state.GoTable[p][i] = {total, state.ProbeScore, state.ProbeHeld};
-        memo.Append("---" + name + "sum:" + std::to_string(total) + "--------");
+        if (writes)
+            memo.Append("---" + name + "sum:" + std::to_string(total) + "--------");
 
         // Same rank, same total: prefer the suit with the wider gaps, then the longer suit.
         const int key = 10 * state.ProbeScore + state.ProbeHeld;
@@ -58,6 +76,8 @@ void EvaluatePlayer(GameState& state, LineSink& memo, int p)
         }
     }
 
+    if (!writes)
+        return;
     memo.Append("=================================================");
     std::string tableLine;
     for (int i = 1; i <= 8; ++i) {

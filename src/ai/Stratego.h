@@ -5,6 +5,16 @@
 
 namespace kebda {
 
+// The four trial piles scored for a hand the way the card choice scores them, before the
+// piles the hand cannot serve are dropped.
+struct TrialScores {
+    Indexed<int, 1, 4> Score;
+    Indexed<int, 1, 4> Held;
+    int Total = 0;
+    bool operator==(const TrialScores&) const = default;
+};
+TrialScores ScoreTrialPiles(const PileRecords& trialPiles, const HandRow& hand, bool duringPlay);
+
 // Scores the four trial piles for a hand and picks the card to put down: the next card of
 // the best pile the hand can serve. slot and bestPile are 0 when there is none; total is the
 // sum of all four pile scores. Sets ProbeScore and ProbeHeld for the pile whose Next is
