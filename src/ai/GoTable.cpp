@@ -1,10 +1,10 @@
 #include "ai/GoTable.h"
 
+#include "ai/Klasszikus.h"
 #include "ai/Stratego.h"
-#include "game/Auction.h"
+#include "game/ComputerMove.h"
 #include "game/Cards.h"
 
-#include <algorithm>
 #include <string>
 
 namespace kebda {
@@ -15,8 +15,6 @@ constexpr int NoTotalYet = 32000;
 
 int PriceFor(int total) { return (24 - total) / 2; }
 
-std::string BuyHint(int price) { return " Megveszem a kezdést " + std::to_string(price) + " pontért!"; }
-
 // Every trial pile starts with the candidate's rank, one pile per suit.
 void SetPilesToRank(PileRecords& piles, int candidate)
 {
@@ -26,7 +24,9 @@ void SetPilesToRank(PileRecords& piles, int candidate)
     }
 }
 
-void EvaluatePlayer(GameState& state, LineSink& memo, int p)
+} // namespace
+
+void EvaluateStart(GameState& state, LineSink& memo, int p)
 {
     const bool writes = memo.Wanted();
     if (writes)
@@ -88,61 +88,10 @@ void EvaluatePlayer(GameState& state, LineSink& memo, int p)
     memo.Append(tableLine);
 }
 
-void SetOffers(GameState& state, Board& board)
-{
-    for (ButtonModel& offer : board.Offer)
-        offer.Caption.clear();
-    for (int k = 2; k <= 4; ++k) {
-        const int price = state.StartPrice[k];
-        if (price > 0) {
-            board.Offer[k].Caption = std::to_string(price);
-            board.Offer[k].Hint = BuyHint(price);
-        }
-    }
-
-    if (state.Turn == 1) {
-        // The human holds the start: the computers bid for it.
-        board.Offer[1].Visible = false;
-        for (int k = 2; k <= 4; ++k)
-            board.Offer[k].Visible = true;
-        state.Buyer = 0;
-        for (int k = 2; k <= 4; ++k)
-            if (state.StartPrice[k] > 0 && (state.Buyer == 0 || state.StartPrice[k] > state.StartPrice[state.Buyer]))
-                state.Buyer = k;
-        if (state.Buyer != 0) {
-            const int price = state.StartPrice[state.Buyer];
-            board.Pass.Caption = std::to_string(price);
-            board.Pass.Hint = " Eladom a kezdést " + std::to_string(price) + " pontért!";
-        }
-    } else {
-        // A computer holds the start: the human may buy it at the best computer's price.
-        board.Pass.Hint = PassHint;
-        const int price = std::max({state.StartPrice[state.Starter], state.StartPrice[2], state.StartPrice[3],
-                                    state.StartPrice[4]});
-        state.StartPrice[1] = price;
-        board.Offer[1].Caption = std::to_string(price) + " ";
-        board.Offer[1].Visible = true;
-        board.Offer[1].Hint = BuyHint(price);
-    }
-}
-
-} // namespace
-
 void MakeGoTable(GameState& state, Board& board, TableView& view)
 {
-    board.Pass.Enabled = true;
-    LineSink& memo = view.Memo();
-    memo.Clear();
-    for (int p = 1; p <= 4; ++p)
-        EvaluatePlayer(state, memo, p);
-
-    SetOffers(state, board);
-
-    for (int p = 2; p <= 4; ++p) {
-        state.DealtHands[p][state.StartChoice[p].Slot] += HighlightedMark;
-        if (state.OpenCards)
-            view.RepaintTable();
-    }
+    Klasszikus classic;
+    PriceTheStart(state, board, view, {&classic, &classic, &classic, &classic});
 }
 
 } // namespace kebda

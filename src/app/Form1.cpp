@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include "ai/Klasszikus.h"
 #include "app/Resources.h"
 #include "game/LineSink.h"
 #include "game/ScoreFile.h"
@@ -40,6 +41,8 @@ TForm1::TForm1() : Surface(ClientArea)
     setFont(face);
     CreateControls();
     memoLines_ = std::make_unique<MemoLines>(*DMemo);
+    players_ = std::make_unique<kebda::Klasszikus>();
+    S.Players.fill(players_.get());
     ReportProblem = [this](const QString& text) { toolkit::ShowMessage(this, windowTitle(), text); };
     SyncControls();
     BindEvents();

@@ -16,6 +16,9 @@
 #include <memory>
 
 class MemoLines;
+namespace kebda {
+class ComputerPlayer;
+}
 
 // The game's one window: its controls, the game state, and the handlers of every event.
 class TForm1 : public toolkit::Surface, public kebda::TableView {
@@ -106,6 +109,7 @@ private:
     bool inTick_ = false;
     bool saveProblemShown_ = false;
     std::unique_ptr<MemoLines> memoLines_;
+    std::unique_ptr<kebda::ComputerPlayer> players_;  // decides for seats 2..4 and advises seat 1
 };
 
 // Where OnCreate puts the window: centred across, a third of the free height down.

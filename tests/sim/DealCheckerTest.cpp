@@ -1,5 +1,6 @@
 #include "DealChecker.h"
 
+#include "ai/Klasszikus.h"
 #include "game/HeadlessView.h"
 #include "game/NewDeal.h"
 #include "game/Piles.h"
@@ -18,6 +19,7 @@ protected:
     GameState state;
     Board board;
     HeadlessView view;
+    Klasszikus classic;
     DealChecker checker;
 
     void SetUp() override { Deal(); }
@@ -25,6 +27,7 @@ protected:
     void Deal()
     {
         state = GameState{};
+        state.Players.fill(&classic);
         board = Board{};
         state.SavedScores = {100, 100, 100, 100};
         CardRandom random(1);

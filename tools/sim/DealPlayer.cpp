@@ -74,6 +74,7 @@ DealPlayer::DealPlayer(const PerPlayer<int>& scores)
     state_.SavedScores = scores;
     state_.Scores = scores;
     state_.DragIdle = true;
+    state_.Players.fill(&classic_);
 }
 
 void DealPlayer::SetNextStarter(int starter) { state_.Starter = starter - 1; }

@@ -3,6 +3,7 @@
 #include "DealRecord.h"
 #include "MoveWatcher.h"
 
+#include "ai/Klasszikus.h"
 #include "game/Board.h"
 #include "game/GameState.h"
 #include "game/HeadlessView.h"
@@ -30,6 +31,7 @@ public:
     const GameState& State() const { return state_; }
 
 private:
+    Klasszikus classic_;
     GameState state_;
     Board board_;
     HeadlessView view_;

@@ -1,0 +1,40 @@
+#include "ai/Klasszikus.h"
+
+#include "ai/GoTable.h"
+#include "ai/Stratego.h"
+#include "game/Cards.h"
+
+#include <cstdint>
+
+namespace kebda {
+
+void GiveStartCards(PileRecords& piles, int startCard)
+{
+    std::uint64_t firsts = 0;  // one bit per card that opens a pile
+    for (const PileRecord& pile : piles)
+        firsts |= std::uint64_t{1} << pile.First;
+    for (PileRecord& pile : piles) {
+        if (pile.First != 0)
+            continue;
+        for (int offset = -24; offset <= 24; offset += 8) {
+            const int card = startCard + offset;
+            if (card >= 1 && card <= CardCount && (firsts >> card & 1) == 0)
+                pile.First = card;
+        }
+        firsts |= std::uint64_t{1} << pile.First;
+        pile.Next = pile.First;
+    }
+}
+
+void Klasszikus::PriceStart(GameState& state, LineSink& memo, int seat) { EvaluateStart(state, memo, seat); }
+
+CardChoice Klasszikus::ChooseCard(GameState& state, LineSink& memo, const HandRow& hand)
+{
+    GiveStartCards(state.TrialPiles, state.StartCard);
+    CardChoice choice;
+    int total = 0;
+    STRATEGO(state, memo, hand, choice.Slot, choice.Pile, total);
+    return choice;
+}
+
+} // namespace kebda
