@@ -26,6 +26,12 @@ void GiveStartCards(PileRecords& piles, int startCard)
     }
 }
 
+int ClassicPile(std::uint64_t held, PileRecords& trialPiles, int startCard)
+{
+    GiveStartCards(trialPiles, startCard);
+    return BestServablePile(ScoreTrialPiles(trialPiles, held, true), held, trialPiles);
+}
+
 void Klasszikus::PriceStart(GameState& state, LineSink& memo, int seat) { EvaluateStart(state, memo, seat); }
 
 CardChoice Klasszikus::ChooseCard(GameState& state, LineSink& memo, const HandRow& hand)

@@ -10,15 +10,6 @@ namespace kebda {
 
 namespace {
 
-// One bit per card code held; an emptied slot (0) holds nothing.
-std::uint64_t HeldCards(const HandRow& hand)
-{
-    std::uint64_t held = 0;
-    for (int card : hand)
-        held |= std::uint64_t{1} << card;
-    return held & ~std::uint64_t{1};
-}
-
 bool Holds(std::uint64_t held, int card) { return card >= 0 && card < 64 && (held >> card & 1) != 0; }
 
 // Hand slot holding the card, 0 if none.
@@ -78,11 +69,37 @@ struct Weights {
 
 } // namespace
 
+// One bit per card code held; an emptied slot (0) holds nothing.
+std::uint64_t HeldCards(const HandRow& hand)
+{
+    std::uint64_t held = 0;
+    for (int card : hand)
+        held |= std::uint64_t{1} << card;
+    return held & ~std::uint64_t{1};
+}
+
 TrialScores ScoreTrialPiles(const PileRecords& trialPiles, const HandRow& hand, bool duringPlay)
+{
+    return ScoreTrialPiles(trialPiles, HeldCards(hand), duringPlay);
+}
+
+int BestServablePile(const TrialScores& scores, std::uint64_t held, const PileRecords& trialPiles)
+{
+    int best = 0;
+    int bestPile = 0;
+    for (int k = 1; k <= 4; ++k) {
+        if (Holds(held, trialPiles[k].Next) && scores.Score[k] > best) {
+            best = scores.Score[k];
+            bestPile = k;
+        }
+    }
+    return bestPile;
+}
+
+TrialScores ScoreTrialPiles(const PileRecords& trialPiles, std::uint64_t held, bool duringPlay)
 {
     // Before the first card only the waiting counts; during play held cards and the pile matter too.
     const Weights weights = duringPlay ? Weights{1000, 100} : Weights{1, 0};
-    const std::uint64_t held = HeldCards(hand);
     TrialScores scores;
     for (int k = 1; k <= 4; ++k) {
         const PileRecord& pile = trialPiles[k];
@@ -116,37 +133,26 @@ void STRATEGO(GameState& state, LineSink& memo, const HandRow& hand, int& slot, 
         }
     }
 
-    const bool duringPlay = state.StartCard != NoStartCard;
-    const TrialScores scores = ScoreTrialPiles(state.TrialPiles, hand, duringPlay);
     const std::uint64_t held = HeldCards(hand);
+    const TrialScores scores = ScoreTrialPiles(state.TrialPiles, held, state.StartCard != NoStartCard);
     total = scores.Total;
     slot = 0;
-    bestPile = 0;
-    Indexed<int, 1, 4> pileScore = scores.Score;
-    const Indexed<int, 1, 4>& heldCount = scores.Held;
     for (int k = 1; k <= 4; ++k) {
         if (state.TrialPiles[k].Next == state.ProbeCard) {
-            state.ProbeScore = pileScore[k];
-            state.ProbeHeld = heldCount[k];
+            state.ProbeScore = scores.Score[k];
+            state.ProbeHeld = scores.Held[k];
         }
     }
 
-    for (int k = 1; k <= 4; ++k)
-        if (!Holds(held, state.TrialPiles[k].Next))
-            pileScore[k] = 0;  // the hand cannot serve this pile
-
-    if (writes)
-        for (int k = 1; k <= 4; ++k)
-            memo.Append(PileText(held, state.TrialPiles[k].Next) + " Pont:" + std::to_string(pileScore[k]) + ":" +
-                        std::to_string(heldCount[k]));
-
-    int best = 0;
-    for (int k = 1; k <= 4; ++k) {
-        if (pileScore[k] > best) {
-            best = pileScore[k];
-            bestPile = k;
+    if (writes) {
+        for (int k = 1; k <= 4; ++k) {
+            const int next = state.TrialPiles[k].Next;
+            const int shown = Holds(held, next) ? scores.Score[k] : 0;  // a pile the hand cannot serve scores 0
+            memo.Append(PileText(held, next) + " Pont:" + std::to_string(shown) + ":" + std::to_string(scores.Held[k]));
         }
     }
+
+    bestPile = BestServablePile(scores, held, state.TrialPiles);
 
     if (bestPile != 0) {
         const int card = state.TrialPiles[bestPile].Next;

@@ -3,6 +3,9 @@
 #include "DealRecord.h"
 #include "MoveWatcher.h"
 
+#include "SimOptions.h"
+
+#include "ai/Eros.h"
 #include "ai/Klasszikus.h"
 #include "game/Board.h"
 #include "game/GameState.h"
@@ -20,7 +23,12 @@ public:
     // A deal still running after this many steps (ticks and seat-1 actions) is stuck.
     static constexpr int StepLimit = 1000;
 
-    explicit DealPlayer(const PerPlayer<int>& scores);
+    // Seats 2..4 are computer players of their level; seat 1 plays PlaySeatOne, advised by
+    // its level's player. `samples` and `seed` set up the stronger player.
+    explicit DealPlayer(const PerPlayer<int>& scores,
+                        const PerPlayer<SeatLevel>& levels = {SeatLevel::Policy, SeatLevel::Klasszikus,
+                                                              SeatLevel::Klasszikus, SeatLevel::Klasszikus},
+                        int samples = 64, std::uint64_t seed = 0);
 
     // The next deal, its cards shuffled from `seed`.
     DealRecord PlayDeal(long long number, std::uint64_t seed, MoveWatcher* watcher = nullptr);
@@ -32,6 +40,7 @@ public:
 
 private:
     Klasszikus classic_;
+    Eros eros_;
     GameState state_;
     Board board_;
     HeadlessView view_;

@@ -9,6 +9,11 @@
 
 namespace kebda::sim {
 
+// Who plays a seat: seat 1's documented policy, or a computer player of either level.
+enum class SeatLevel { Policy, Klasszikus, Eros };
+
+const char* NameOf(SeatLevel level);
+
 struct SimOptions {
     struct Replay {
         std::uint64_t seed = 0;
@@ -20,6 +25,9 @@ struct SimOptions {
     PerPlayer<int> scores{100, 100, 100, 100};
     std::string csvFile;  // empty: no CSV
     bool check = false;
+    PerPlayer<SeatLevel> levels{SeatLevel::Policy, SeatLevel::Klasszikus, SeatLevel::Klasszikus, SeatLevel::Klasszikus};
+    int samples = 64;  // deals the stronger player samples per decision
+    int jobs = 1;
     bool help = false;
     std::optional<Replay> replay;
 };
