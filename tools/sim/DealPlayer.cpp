@@ -2,6 +2,8 @@
 
 #include "SeatOnePolicy.h"
 
+#include <algorithm>
+
 #include "game/Cards.h"
 #include "game/NewDeal.h"
 #include "game/Settlement.h"
@@ -70,7 +72,7 @@ void NoteSettlement(const GameState& state, const PerPlayer<int>& savedBefore, D
 
 DealPlayer::DealPlayer(const PerPlayer<int>& scores, const PerPlayer<SeatLevel>& levels, int samples,
                        std::uint64_t seed)
-    : eros_(samples, samples, seed)
+    : eros_(std::max(1, samples / CardShare), samples, seed)
 {
     // As after start-up with a score file holding these scores.
     state_.SavedScores = scores;

@@ -20,6 +20,9 @@ namespace kebda::sim {
 // from deal to deal as at the table.
 class DealPlayer {
 public:
+    // The stronger player samples `samples` deals for the start, this share of them per card.
+    static constexpr int CardShare = 8;
+
     // A deal still running after this many steps (ticks and seat-1 actions) is stuck.
     static constexpr int StepLimit = 1000;
 
