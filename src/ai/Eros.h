@@ -26,7 +26,7 @@ class Eros : public ComputerPlayer {
 public:
     // Sampled deals per decision, as at the table: a card choice stays within 100 ms.
     static constexpr int TableMoveSamples = 8000;
-    static constexpr int TableStartSamples = 3000;
+    static constexpr int TableStartSamples = 1500;
 
     explicit Eros(int moveSamples = TableMoveSamples, int startSamples = TableStartSamples, std::uint64_t seed = 0)
         : moveSamples_(moveSamples), startSamples_(startSamples), seed_(seed)

@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 
-#include "ai/Klasszikus.h"
 #include "app/Resources.h"
 #include "game/LineSink.h"
 #include "game/ScoreFile.h"
@@ -13,6 +12,8 @@
 #include <filesystem>
 
 using toolkit::ImageControl;
+
+const QString Caption = QStringLiteral("Kebda 1.1 - Kártyajáték");
 
 // The memo as the computer players' line sink.
 class MemoLines : public kebda::LineSink {
@@ -32,7 +33,7 @@ QPoint OpeningPosition(QSize screen, QSize window)
 
 TForm1::TForm1() : Surface(ClientArea)
 {
-    setWindowTitle(QStringLiteral("Kebda 1.1 - Kártyajáték"));
+    setWindowTitle(Caption);
     setWindowIcon(QIcon(QPixmap::fromImage(ResourcePicture("MAINICON"))));
     // A sans-serif face at 11 pixels keeps two lines of a score label inside its 26 rows.
     QFont face(QStringLiteral("DejaVu Sans"));
@@ -41,8 +42,9 @@ TForm1::TForm1() : Surface(ClientArea)
     setFont(face);
     CreateControls();
     memoLines_ = std::make_unique<MemoLines>(*DMemo);
-    players_ = std::make_unique<kebda::Klasszikus>();
+    players_ = MakeComputerPlayer(levelInPlay_);
     S.Players.fill(players_.get());
+    ApplySavedLevel();
     ReportProblem = [this](const QString& text) { toolkit::ShowMessage(this, windowTitle(), text); };
     SyncControls();
     BindEvents();
@@ -56,6 +58,18 @@ TForm1::TForm1() : Surface(ClientArea)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::ApplySavedLevel()
+{
+    const PlayerLevel level = SavedPlayerLevel();
+    if (level == levelInPlay_)
+        return;
+    levelInPlay_ = level;
+    players_ = MakeComputerPlayer(level);
+    S.Players.fill(players_.get());
+    // The caption names the stronger level; the classic table keeps its old caption.
+    setWindowTitle(level == PlayerLevel::Klasszikus ? Caption : Caption + QStringLiteral(" - ") + LevelName(level));
+}
 
 ImageControl* TForm1::PileImage(int pile) const
 {

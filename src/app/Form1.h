@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PlayerLevel.h"
 #include "game/Board.h"
 #include "game/GameState.h"
 #include "game/TableView.h"
@@ -16,9 +17,6 @@
 #include <memory>
 
 class MemoLines;
-namespace kebda {
-class ComputerPlayer;
-}
 
 // The game's one window: its controls, the game state, and the handlers of every event.
 class TForm1 : public toolkit::Surface, public kebda::TableView {
@@ -81,6 +79,9 @@ public:
     void GoTimerOn();
     bool Initialized() const { return initialized_; }
 
+    // The computer players' level of the deal in play; a new choice waits for the next deal.
+    PlayerLevel LevelInPlay() const { return levelInPlay_; }
+
     // Writes the score file; a failure is reported and play goes on.
     void SavePoint() override;
 
@@ -102,6 +103,7 @@ private:
     void BindEvents();
     void ReadScores();
     void LoadCardImages();
+    void ApplySavedLevel();
 
     kebda::PerPlayer<int> shownPileCard_{-1, -1, -1, -1};
     kebda::Indexed<int, 1, 8> shownHandCard_{-1, -1, -1, -1, -1, -1, -1, -1};
@@ -110,6 +112,7 @@ private:
     bool saveProblemShown_ = false;
     std::unique_ptr<MemoLines> memoLines_;
     std::unique_ptr<kebda::ComputerPlayer> players_;  // decides for seats 2..4 and advises seat 1
+    PlayerLevel levelInPlay_ = PlayerLevel::Klasszikus;
 };
 
 // Where OnCreate puts the window: centred across, a third of the free height down.

@@ -1,5 +1,6 @@
 // Which handler each event of the window and its controls runs.
 #include "app/Form1.h"
+#include "app/SettingsDialog.h"
 #include "game/Auction.h"
 #include "game/Cards.h"
 #include "game/NewDeal.h"
@@ -42,6 +43,7 @@ void TForm1::BindEvents()
 
 void TForm1::NewGame()
 {
+    ApplySavedLevel();
     kebda::CardRandom random(DealSeed());
     kebda::NewGame(S, B, *this, random);
     Refresh();
@@ -76,6 +78,8 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
         view::HelpOnClick(*this);
     if (key == Qt::Key_F2 || key == Qt::Key_F12)
         NewGame();
+    if (key == Qt::Key_F4)
+        SettingsDialog::Edit(this);
 }
 
 void TForm1::FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand)

@@ -144,8 +144,9 @@ Options:
                      policy,klasszikus,klasszikus,klasszikus. Seat 1 as klasszikus plays
                      the rule below too: it is the classic players' own judgement. As
                      eros it buys, sells and plays by the stronger player's judgement.
-  --samples N        deals the stronger player samples per decision (default 64; the
-                     game uses 8000 for a card and 3000 for the start)
+  --samples N        deals the stronger player samples to price the start (default
+                     64), and an eighth of that (at least 1) for each card it chooses;
+                     at the table it samples 8000 per card and 1500 for the start
   --jobs N           spread the deals over N threads; the output is the same, byte for
                      byte, as with one
   --replay SEED,STARTER

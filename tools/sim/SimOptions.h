@@ -26,7 +26,7 @@ struct SimOptions {
     std::string csvFile;  // empty: no CSV
     bool check = false;
     PerPlayer<SeatLevel> levels{SeatLevel::Policy, SeatLevel::Klasszikus, SeatLevel::Klasszikus, SeatLevel::Klasszikus};
-    int samples = 64;  // deals the stronger player samples per decision
+    int samples = 64;  // deals the stronger player samples for the start; an eighth per card
     int jobs = 1;
     bool help = false;
     std::optional<Replay> replay;
