@@ -11,8 +11,13 @@ namespace kebda {
 void GiveStartCards(PileRecords& piles, int startCard)
 {
     std::uint64_t firsts = 0;  // one bit per card that opens a pile
-    for (const PileRecord& pile : piles)
+    bool anyEmpty = false;
+    for (const PileRecord& pile : piles) {
         firsts |= std::uint64_t{1} << pile.First;
+        anyEmpty = anyEmpty || pile.First == 0;
+    }
+    if (!anyEmpty)
+        return;
     for (PileRecord& pile : piles) {
         if (pile.First != 0)
             continue;

@@ -56,8 +56,10 @@ private:
 
     void Twist(int i)
     {
-        const result_type y = (x_[i] & UpperMask) | (x_[(i + 1) % N] & LowerMask);
-        x_[i] = x_[(i + M) % N] ^ (y >> 1) ^ ((y & 1) ? 0xB5026F5AA96619E9ULL : 0);
+        const int following = i + 1 < N ? i + 1 : 0;
+        const int ahead = i + M < N ? i + M : i + M - N;
+        const result_type y = (x_[i] & UpperMask) | (x_[following] & LowerMask);
+        x_[i] = x_[ahead] ^ (y >> 1) ^ ((y & 1) ? 0xB5026F5AA96619E9ULL : 0);
     }
 
     static result_type Temper(result_type z)
