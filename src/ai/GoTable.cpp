@@ -5,6 +5,7 @@
 #include "game/ComputerMove.h"
 #include "game/Cards.h"
 
+#include <cstdint>
 #include <string>
 
 namespace kebda {
@@ -34,6 +35,7 @@ void EvaluateStart(GameState& state, LineSink& memo, int p)
     StartChoiceRecord& choice = state.StartChoice[p];
     choice = {0, NoTotalYet, 0};
     const HandRow trialHand = state.Hands[p];
+    const std::uint64_t held = HeldCards(trialHand);
     state.DebugPlayer = p + 4;
 
     Indexed<TrialScores, 1, 8> byRank;
@@ -59,7 +61,7 @@ void EvaluateStart(GameState& state, LineSink& memo, int p)
             // probe, which depend on the candidate's rank alone: score each rank once.
             TrialScores& scores = byRank[RankOf(candidate)];
             if (scores.Total < 0)
-                scores = ScoreTrialPiles(state.TrialPiles, trialHand, false);
+                scores = ScoreTrialPiles(state.TrialPiles, held, false);
             total = scores.Total;
             state.ProbeScore = scores.Score[SuitOf(candidate)];
             state.ProbeHeld = scores.Held[SuitOf(candidate)];
