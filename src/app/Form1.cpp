@@ -17,6 +17,8 @@
 
 using toolkit::ImageControl;
 
+const QString Caption = QStringLiteral("Kebda 1.1 - Kártyajáték");
+
 // The memo as the computer players' line sink.
 class MemoLines : public kebda::LineSink {
 public:
@@ -70,7 +72,7 @@ QPoint OpeningPosition(QSize screen, QSize window)
 
 TForm1::TForm1() : Surface(ClientArea)
 {
-    setWindowTitle(QStringLiteral("Kebda 1.1 - Kártyajáték"));
+    setWindowTitle(Caption);
     setWindowIcon(QIcon(QPixmap::fromImage(ResourcePicture("MAINICON"))));
     // A sans-serif face at 11 pixels keeps two lines of a score label inside its 26 rows.
     QFont face(QStringLiteral("DejaVu Sans"));
@@ -81,6 +83,9 @@ TForm1::TForm1() : Surface(ClientArea)
     Keyboard = std::make_unique<view::KeyboardPlay>(*this);
     Accessibility = std::make_unique<view::TableAccessibility>(*this);
     memoLines_ = std::make_unique<MemoLines>(*DMemo);
+    players_ = MakeComputerPlayer(levelInPlay_);
+    S.Players.fill(players_.get());
+    ApplySavedLevel();
     ReportProblem = [this](const QString& text) { toolkit::ShowMessage(this, windowTitle(), text); };
     SyncControls();
     BindEvents();
@@ -94,6 +99,18 @@ TForm1::TForm1() : Surface(ClientArea)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::ApplySavedLevel()
+{
+    const PlayerLevel level = SavedPlayerLevel();
+    if (level == levelInPlay_)
+        return;
+    levelInPlay_ = level;
+    players_ = MakeComputerPlayer(level);
+    S.Players.fill(players_.get());
+    // The caption names the stronger level; the classic table keeps its old caption.
+    setWindowTitle(level == PlayerLevel::Klasszikus ? Caption : Caption + QStringLiteral(" - ") + LevelName(level));
+}
 
 ImageControl* TForm1::PileImage(int pile) const
 {
@@ -266,7 +283,7 @@ void TForm1::DealEnded(const kebda::DealFacts& deal)
     // scores that the score file never holds.
     if (!history_ || savingOff_)
         return;
-    history_->Record(deal, kebda::ClassicLevel);
+    history_->Record(deal, LevelValue(dealLevel_).toStdString());
     if (statistics_ && statistics_->isVisible())
         statistics_->Reload();
 }
