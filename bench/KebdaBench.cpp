@@ -1,3 +1,4 @@
+#include "ai/Eros.h"
 #include "ai/GoTable.h"
 #include "ai/Stratego.h"
 #include "app/Form1.h"
@@ -96,6 +97,43 @@ void SimulatedDeal(benchmark::State& bench)
     }
 }
 BENCHMARK(SimulatedDeal);
+
+// The stronger player's card choice at the table's budget, from a position with a choice
+// of several cards; it must stay within 100 ms.
+void ErosCardChoice(benchmark::State& bench)
+{
+    kebda::GameState state = Dealt(21);
+    state.StartCard = 4;  // M10 opened pile 1; the other piles are still empty
+    state.Piles[1] = {4, 1, 5, 0};
+    state.PlayedCards[1][1] = 4;
+    state.CardsLeft = {7, 8, 8, 8};
+    state.Turn = 2;
+    state.Hands[2] = {3, 5, 12, 20, 21, 28, 29, 30};
+    for (int p : {1, 3, 4})
+        for (int& card : state.Hands[p])
+            card = card == 3 || card == 5 || card == 12 || card == 20 || card == 21 || card >= 28 ? 0 : card;
+    kebda::Eros eros;
+    kebda::KeptLines memo;
+    for (auto _ : bench) {
+        state.TrialPiles = state.Piles;
+        benchmark::DoNotOptimize(eros.ChooseCard(state, memo, state.Hands[2]));
+    }
+}
+BENCHMARK(ErosCardChoice)->Unit(benchmark::kMillisecond);
+
+// Its price of the start and opening card at the table's budget.
+void ErosStartPrice(benchmark::State& bench)
+{
+    kebda::GameState state = Dealt(22);
+    state.Starter = 2;
+    kebda::Eros eros;
+    kebda::KeptLines memo;
+    for (auto _ : bench) {
+        eros.PriceStart(state, memo, 2);
+        benchmark::DoNotOptimize(state.StartPrice[2]);
+    }
+}
+BENCHMARK(ErosStartPrice)->Unit(benchmark::kMillisecond);
 
 void FlightFrame(benchmark::State& bench)
 {

@@ -86,6 +86,17 @@ The game goes on and the scores are still saved, but the deals of this run do no
     </message>
 </context>
 <context>
+    <name>PlayerLevel</name>
+    <message>
+        <source>Erős</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Klasszikus</source>
+        <translation>Classic</translation>
+    </message>
+</context>
+<context>
     <name>PlayerPictures</name>
     <message>
         <source>Ennek a képnek a neve nem tárolható a pontokat tároló fájlban:
@@ -104,6 +115,45 @@ The name holds a line break or another character the file cannot keep. Rename th
         <source>yyyy.MM.dd.</source>
         <comment>a date on the chart</comment>
         <translation>yyyy-MM-dd</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Beállítások</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>A gépi játékosok szintje:</source>
+        <translation>The computer players' level:</translation>
+    </message>
+    <message>
+        <source>Klasszikus: a megszokott ellenfelek</source>
+        <translation>Classic: the familiar opponents</translation>
+    </message>
+    <message>
+        <source>Erős: minden lépés előtt sok lehetséges leosztást kijátszik</source>
+        <translation>Strong: plays out many possible deals before every move</translation>
+    </message>
+    <message>
+        <source>A változás a következő osztástól érvényes.</source>
+        <translation>The change takes effect from the next deal.</translation>
+    </message>
+    <message>
+        <source>Nyelv</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>A rendszer szerint</source>
+        <translation>Follow the system</translation>
+    </message>
+    <message>
+        <source>Rendben</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

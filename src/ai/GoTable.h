@@ -12,4 +12,8 @@ namespace kebda {
 // writes the whole reasoning to the memo.
 void MakeGoTable(GameState& state, Board& board, TableView& view);
 
+// One player's part of it: every card of `p`'s hand tried as the first card; the best goes
+// to StartChoice[p] and its price to StartPrice[p]; with the report in the memo.
+void EvaluateStart(GameState& state, LineSink& memo, int p);
+
 } // namespace kebda

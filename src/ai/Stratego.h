@@ -3,7 +3,27 @@
 #include "game/GameState.h"
 #include "game/LineSink.h"
 
+#include <cstdint>
+
 namespace kebda {
+
+// The four trial piles scored for a hand the way the card choice scores them, before the
+// piles the hand cannot serve are dropped.
+struct TrialScores {
+    Indexed<int, 1, 4> Score;
+    Indexed<int, 1, 4> Held;
+    int Total = 0;
+    bool operator==(const TrialScores&) const = default;
+};
+TrialScores ScoreTrialPiles(const PileRecords& trialPiles, const HandRow& hand, bool duringPlay);
+
+// The same for a hand given as one bit per card code held (bit c for card c).
+TrialScores ScoreTrialPiles(const PileRecords& trialPiles, std::uint64_t held, bool duringPlay);
+std::uint64_t HeldCards(const HandRow& hand);
+
+// The pile the card choice takes: the best score among the piles the hand can serve, the
+// lowest number among equals, 0 when none scores above 0.
+int BestServablePile(const TrialScores& scores, std::uint64_t held, const PileRecords& trialPiles);
 
 // Scores the four trial piles for a hand and picks the card to put down: the next card of
 // the best pile the hand can serve. slot and bestPile are 0 when there is none; total is the

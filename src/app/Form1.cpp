@@ -81,6 +81,9 @@ TForm1::TForm1() : Surface(ClientArea)
     Accessibility = std::make_unique<view::TableAccessibility>(*this);
     RetranslateUi();
     memoLines_ = std::make_unique<MemoLines>(*DMemo);
+    players_ = MakeComputerPlayer(levelInPlay_);
+    S.Players.fill(players_.get());
+    ApplySavedLevel();
     ReportProblem = [this](const QString& text) { toolkit::ShowMessage(this, windowTitle(), text); };
     SyncControls();
     BindEvents();
@@ -94,6 +97,17 @@ TForm1::TForm1() : Surface(ClientArea)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::ApplySavedLevel()
+{
+    const PlayerLevel level = SavedPlayerLevel();
+    if (level == levelInPlay_)
+        return;
+    levelInPlay_ = level;
+    players_ = MakeComputerPlayer(level);
+    S.Players.fill(players_.get());
+    setWindowTitle(CaptionText());
+}
 
 ImageControl* TForm1::PileImage(int pile) const
 {
@@ -266,7 +280,7 @@ void TForm1::DealEnded(const kebda::DealFacts& deal)
     // scores that the score file never holds.
     if (!history_ || savingOff_)
         return;
-    history_->Record(deal, kebda::ClassicLevel);
+    history_->Record(deal, LevelValue(dealLevel_).toStdString());
     if (statistics_ && statistics_->isVisible())
         statistics_->Reload();
 }

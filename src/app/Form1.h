@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PlayerLevel.h"
 #include "game/Board.h"
 #include "game/GameState.h"
 #include "game/TableView.h"
@@ -92,6 +93,9 @@ public:
     void GoTimerOn();
     bool Initialized() const { return initialized_; }
 
+    // The computer players' level of the deal in play; a new choice waits for the next deal.
+    PlayerLevel LevelInPlay() const { return levelInPlay_; }
+
     // Writes the score file; a failure is reported and play goes on. Does nothing in a run
     // that must leave the file alone: one that could not read it, or whose file another
     // window holds.
@@ -126,6 +130,9 @@ private:
     void BindEvents();
     void ReadScores();
     void LoadCardImages();
+    void ApplySavedLevel();
+    // The window's caption in the language shown, with the level in play.
+    QString CaptionText() const;
 
     kebda::PerPlayer<int> shownPileCard_{-1, -1, -1, -1};
     kebda::Indexed<int, 1, 8> shownHandCard_{-1, -1, -1, -1, -1, -1, -1, -1};
@@ -137,6 +144,9 @@ private:
     std::unique_ptr<MemoLines> memoLines_;
     std::unique_ptr<kebda::HistoryRecorder> history_;
     QPointer<StatisticsWindow> statistics_;
+    std::unique_ptr<kebda::ComputerPlayer> players_;  // decides for seats 2..4 and advises seat 1
+    PlayerLevel levelInPlay_ = PlayerLevel::Klasszikus;
+    PlayerLevel dealLevel_ = PlayerLevel::Klasszikus;  // what the deal on the table was dealt with
 };
 
 // Where OnCreate puts the window: centred across, a third of the free height down.

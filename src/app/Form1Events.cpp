@@ -1,5 +1,6 @@
 // Which handler each event of the window and its controls runs.
 #include "app/Form1.h"
+#include "app/SettingsDialog.h"
 #include "game/Auction.h"
 #include "game/Cards.h"
 #include "game/NewDeal.h"
@@ -46,8 +47,10 @@ void TForm1::BindEvents()
 
 void TForm1::NewGame()
 {
+    ApplySavedLevel();
     kebda::CardRandom random(DealSeed());
     kebda::NewGame(S, B, *this, random);
+    dealLevel_ = levelInPlay_;
     Refresh();
 }
 
@@ -84,6 +87,8 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
         NewGame();
     if (key == Qt::Key_F3)
         ShowStatistics();
+    if (key == Qt::Key_F4)
+        SettingsDialog::Edit(this);
 }
 
 void TForm1::ShowStatistics()

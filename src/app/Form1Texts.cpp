@@ -5,9 +5,16 @@
 
 #include <QEvent>
 
+QString TForm1::CaptionText() const
+{
+    // The caption names the stronger level; the classic table keeps its old caption.
+    const QString caption = tr("Kebda 1.1 - Kártyajáték");
+    return levelInPlay_ == PlayerLevel::Klasszikus ? caption : caption + QStringLiteral(" - ") + LevelName(levelInPlay_);
+}
+
 void TForm1::RetranslateUi()
 {
-    setWindowTitle(tr("Kebda 1.1 - Kártyajáték"));
+    setWindowTitle(CaptionText());
     Start->SetHint(tr("Új osztás"));
     HelpButton->SetHint(tr("Súgó"));
     OpenPicture.Title = tr("Játékos kép kiválasztása");

@@ -1,6 +1,6 @@
 #include "game/Auction.h"
 
-#include "ai/Dobas.h"
+#include "game/ComputerMove.h"
 #include "game/ScoreBoard.h"
 
 namespace kebda {
@@ -73,11 +73,11 @@ void PassOnclick(GameState& state, Board& board, TableView& view)
                 Sell(state, board, state.Buyer);
             ClearPassOffer(board);
         } else {
-            // Dobas only decides for the human: it leaves the hand copy alone.
+            // The computer logic only decides for the human: it leaves the hand copy alone.
             state.DebugPlayer = 1;
             HandRow hand = state.Hands[1];
             int cardsLeft = state.CardsLeft[1];
-            Dobas(state, board, view, hand, cardsLeft);
+            ComputerMove(state, board, view, hand, cardsLeft, *state.Players[1]);
             if (state.LastMove != 0) {
                 board.Pass.Enabled = false;
             } else {

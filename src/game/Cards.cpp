@@ -21,16 +21,6 @@ const Indexed<std::string, 1, 32> SuitNames = [] {
     return names;
 }();
 
-int Inci(const int& card)
-{
-    int r = card + 1;
-    for (int suitEnd = 8; suitEnd <= CardCount; suitEnd += 8) {
-        if (card >= suitEnd - 7 && card <= suitEnd && r > suitEnd)
-            r -= 8;
-    }
-    return r;
-}
-
 void SortCard(HandRow& hand)
 {
     for (int i = 1; i <= 8; ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/LazyTwister.h"
 
 #include <cstdint>
 #include <random>
@@ -22,7 +23,10 @@ constexpr int SuitOf(int card) { return (card - 1) / 8 + 1; }
 constexpr int RankOf(int card) { return (card - 1) % 8 + 1; }
 
 // The next card of the same suit in the cycle 7 .. Ász, 7; codes outside 1..32 just add one.
-int Inci(const int& card);
+constexpr int Inci(const int& card)
+{
+    return card >= 1 && card <= CardCount && RankOf(card) == 8 ? card - 7 : card + 1;
+}
 
 // Exchange sort, ascending; zeros go first.
 void SortCard(HandRow& hand);
@@ -34,7 +38,7 @@ public:
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
 
 private:
-    std::mt19937_64 engine_;
+    LazyTwister engine_;
 };
 
 // Milliseconds since midnight, the shuffle's seed.

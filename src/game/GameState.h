@@ -7,6 +7,8 @@
 
 namespace kebda {
 
+class ComputerPlayer;
+
 template <typename T>
 using PerPlayer = Indexed<T, 1, 4>;
 using HandRow = Indexed<int, 1, 8>;  // eight hand slots of card codes, 0 = played
@@ -122,6 +124,8 @@ struct GameState {
     int ProbeScore = 0;
     int ProbeHeld = 0;
     int LastMove = 0;
+    // Who decides for each seat; whoever runs the table sets them before the first deal.
+    PerPlayer<ComputerPlayer*> Players{};
 
     // Dragging.
     bool DragIdle = false;

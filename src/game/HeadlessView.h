@@ -39,6 +39,7 @@ private:
     struct Sink : KeptLines {
         explicit Sink(bool keep) : keep(keep) {}
         void Append(const std::string& line) override;
+        bool Wanted() const override { return keep; }
         bool keep;
     };
 

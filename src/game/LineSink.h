@@ -11,6 +11,8 @@ public:
     virtual ~LineSink() = default;
     virtual void Clear() = 0;
     virtual void Append(const std::string& line) = 0;
+    // Whether anyone will read the lines; a writer may skip building text nobody keeps.
+    virtual bool Wanted() const { return true; }
 };
 
 // A sink that keeps every line since the last clear, for whoever reads them back.

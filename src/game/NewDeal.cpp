@@ -1,7 +1,7 @@
 #include "game/NewDeal.h"
 
-#include "ai/GoTable.h"
 #include "game/Auction.h"
+#include "game/ComputerMove.h"
 #include "game/ScoreBoard.h"
 
 namespace kebda {
@@ -80,7 +80,7 @@ void NewGame(GameState& state, Board& board, TableView& view, CardRandom& random
     state.Turn = state.Starter == 1 ? 1 : 0;
     ClearPassOffer(board);
     HideOffers(board);
-    MakeGoTable(state, board, view);
+    PriceTheStart(state, board, view, state.Players);
     state.Deal = OpeningFacts(state);
     board.TimerEnabled = true;
 

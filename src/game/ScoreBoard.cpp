@@ -1,28 +1,32 @@
 #include "game/ScoreBoard.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <string>
 
 namespace kebda {
 
-namespace {
-
-std::string RightAligned(int value, std::size_t width)
-{
-    std::string text = std::to_string(value);
-    if (text.size() < width)
-        text.insert(0, width - text.size(), ' ');
-    return text;
-}
-
-} // namespace
-
 void ShowPoint(Board& board, const PerPlayer<int>& points, const PerPlayer<int>& gains)
 {
     for (int p = 1; p <= 4; ++p) {
-        std::string caption = RightAligned(points[p], 6);
-        if (gains[p] != 0)
-            caption += "  (" + std::string(gains[p] > 0 ? "+" : "") + std::to_string(gains[p]) + ") ";
-        board.ScoreCaption[p] = caption;
+        // Built in place: the captions change several times a deal, which should not allocate.
+        char caption[40];
+        char* end = std::to_chars(caption, caption + 12, points[p]).ptr;
+        const std::ptrdiff_t digits = end - caption;
+        if (digits < 6) {
+            std::memmove(caption + 6 - digits, caption, static_cast<std::size_t>(digits));
+            std::memset(caption, ' ', static_cast<std::size_t>(6 - digits));
+            end = caption + 6;
+        }
+        if (gains[p] != 0) {
+            end = std::copy_n("  (", 3, end);
+            if (gains[p] > 0)
+                *end++ = '+';
+            end = std::to_chars(end, end + 12, gains[p]).ptr;
+            end = std::copy_n(") ", 2, end);
+        }
+        board.ScoreCaption[p].assign(caption, end);
     }
     board.ScoreVisible.fill(true);
 }

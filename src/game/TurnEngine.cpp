@@ -1,7 +1,7 @@
 #include "game/TurnEngine.h"
 
-#include "ai/Dobas.h"
 #include "game/Auction.h"
+#include "game/ComputerMove.h"
 #include "game/ScoreBoard.h"
 #include "game/Settlement.h"
 
@@ -37,7 +37,8 @@ void GoTimerOn(GameState& state, Board& board, TableView& view)
     state.DebugPlayer = state.Turn;
     if (state.Turn >= 2 && state.Turn <= 4) {
         // A card put down or a silent pass: either way the computer has taken its turn.
-        Dobas(state, board, view, state.Hands[state.Turn], state.CardsLeft[state.Turn]);
+        ComputerMove(state, board, view, state.Hands[state.Turn], state.CardsLeft[state.Turn],
+                     *state.Players[state.Turn]);
         ++state.Deal.Moves;
     }
     state.GameOver = AnyHandEmpty(state);

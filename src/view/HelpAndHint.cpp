@@ -1,7 +1,7 @@
 #include "view/HelpAndHint.h"
 
-#include "ai/Dobas.h"
 #include "app/Form1.h"
+#include "game/ComputerMove.h"
 #include "view/HelpWindow.h"
 
 namespace view {
@@ -22,11 +22,11 @@ void HelpRightClick(TForm1& form, Qt::MouseButton button)
     if (s.StartCard == kebda::NoStartCard) {
         slot = s.StartChoice[1].Slot;
     } else {
-        // For the human Dobas only decides; the copies keep the real hand untouched.
+        // For the human the computer logic only decides; the copies keep the real hand untouched.
         s.DebugPlayer = 1;
         kebda::HandRow hand = s.Hands[1];
         int cardsLeft = s.CardsLeft[1];
-        kebda::Dobas(s, form.B, form, hand, cardsLeft);
+        kebda::ComputerMove(s, form.B, form, hand, cardsLeft, *s.Players[1]);
         slot = s.LastMove;
     }
 

@@ -3,9 +3,13 @@
 #include "CardsByName.h"
 #include "RecordingView.h"
 
+#include "game/Cards.h"
+#include "game/HeadlessView.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace kebda {
@@ -187,6 +191,39 @@ TEST_F(GoTableTest, ComputerCandidatesAreMarkedAndShownInTheOpenView)
             progress[p] = marked[p];
             EXPECT_EQ(view.Repaints[r], progress);
         }
+    }
+}
+
+// Nobody reading the memo must not change a single price or choice.
+TEST(GoTableWithoutReport, PricesAndChoosesAsWithTheReport)
+{
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        GameState reported;
+        CardRandom random(seed);
+        ShuffleAndDeal(reported, random);
+        reported.StartCard = NoStartCard;
+        reported.Starter = static_cast<int>(seed % 4) + 1;
+        reported.Turn = reported.Starter == 1 ? 1 : 0;
+        GameState silent = reported;
+        Board reportedBoard, silentBoard;
+        RecordingView reader(reported);
+        HeadlessView nobody;
+
+        MakeGoTable(reported, reportedBoard, reader);
+        MakeGoTable(silent, silentBoard, nobody);
+
+        SCOPED_TRACE(seed);
+        ASSERT_FALSE(reader.MemoLines.lines.empty());
+        EXPECT_EQ(silent.StartChoice, reported.StartChoice);
+        EXPECT_EQ(silent.StartPrice, reported.StartPrice);
+        EXPECT_EQ(silent.Buyer, reported.Buyer);
+        EXPECT_EQ(silent.GoTable, reported.GoTable);
+        EXPECT_EQ(silent.DealtHands, reported.DealtHands);
+        EXPECT_EQ(silent.TrialPiles, reported.TrialPiles);
+        EXPECT_EQ(std::tie(silent.ProbeCard, silent.ProbeScore, silent.ProbeHeld, silent.DebugPlayer),
+                  std::tie(reported.ProbeCard, reported.ProbeScore, reported.ProbeHeld, reported.DebugPlayer));
+        EXPECT_EQ(silentBoard.Offer, reportedBoard.Offer);
+        EXPECT_EQ(silentBoard.Pass, reportedBoard.Pass);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/Auction.h"
 
+#include "ClassicTable.h"
 #include "QuietView.h"
 #include "game/Piles.h"
 #include "game/TurnEngine.h"
@@ -11,7 +12,7 @@ namespace {
 
 class AuctionTest : public ::testing::Test {
 protected:
-    GameState state;
+    GameState state = test::ClassicTable();
     Board board;
     test::QuietView view;
 

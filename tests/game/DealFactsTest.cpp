@@ -1,5 +1,6 @@
 #include "game/DealFacts.h"
 
+#include "ClassicTable.h"
 #include "QuietView.h"
 #include "game/Auction.h"
 #include "game/NewDeal.h"
@@ -12,7 +13,7 @@ namespace {
 
 class DealFactsTest : public ::testing::Test {
 protected:
-    GameState state;
+    GameState state = test::ClassicTable();
     Board board;
     test::QuietView view;
 

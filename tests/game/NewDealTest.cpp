@@ -1,5 +1,6 @@
 #include "game/NewDeal.h"
 
+#include "ClassicTable.h"
 #include "QuietView.h"
 #include "game/Auction.h"
 #include "game/Piles.h"
@@ -11,7 +12,7 @@ namespace {
 
 class NewDealTest : public ::testing::Test {
 protected:
-    GameState state;
+    GameState state = test::ClassicTable();
     Board board;
     test::QuietView view;
 
@@ -111,7 +112,7 @@ TEST_F(NewDealTest, AbandonedDealDropsItsPayments)
 TEST_F(NewDealTest, AuctionOffersOnPassStandAfterTheDeal)
 {
     for (std::uint64_t seed = 0; seed < 100; ++seed) {
-        state = {};
+        state = test::ClassicTable();
         board = {};
         SetUp();
         Deal(seed);

@@ -1,5 +1,6 @@
 #include "game/TurnEngine.h"
 
+#include "ClassicTable.h"
 #include "QuietView.h"
 #include "game/NewDeal.h"
 #include "game/Piles.h"
@@ -11,7 +12,7 @@ namespace {
 
 class TurnEngineTest : public ::testing::Test {
 protected:
-    GameState state;
+    GameState state = test::ClassicTable();
     Board board;
     test::QuietView view;
 

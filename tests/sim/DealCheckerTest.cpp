@@ -1,5 +1,6 @@
 #include "DealChecker.h"
 
+#include "ai/Klasszikus.h"
 #include "game/HeadlessView.h"
 #include "game/NewDeal.h"
 #include "game/Piles.h"
@@ -24,6 +25,7 @@ protected:
     GameState state;
     Board board;
     HeadlessView view;
+    Klasszikus classic;
     DealChecker checker;
 
     void SetUp() override { Deal(); }
@@ -32,6 +34,7 @@ protected:
     void Deal(int seat2Slot = 0, int seat3Slot = 0)
     {
         state = GameState{};
+        state.Players.fill(&classic);
         board = Board{};
         state.SavedScores = {100, 100, 100, 100};
         CardRandom random(1);
@@ -220,8 +223,10 @@ protected:
     // checker stopped that deal at the step where it struck.
     bool CaughtWithin(int deals, const PerPlayer<int>& scores, const Fault& fault)
     {
+        Klasszikus classic;
         for (int seed = 1; seed <= deals; ++seed) {
             GameState state;
+            state.Players.fill(&classic);
             Board board;
             HeadlessView view;
             state.SavedScores = state.Scores = scores;

@@ -1,5 +1,6 @@
 #include "game/HeadlessView.h"
 
+#include "ai/Klasszikus.h"
 #include "game/NewDeal.h"
 #include "game/Settlement.h"
 
@@ -12,6 +13,8 @@ TEST(HeadlessViewTest, KeepsTheMemoOnlyWhenAskedAndCountsScoreSaves)
 {
     for (const bool keep : {false, true}) {
         GameState state;
+        Klasszikus classic;
+        state.Players.fill(&classic);
         Board board;
         HeadlessView view(keep);
         CardRandom random(3);

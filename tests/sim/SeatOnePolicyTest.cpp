@@ -1,5 +1,6 @@
 #include "SeatOnePolicy.h"
 
+#include "ai/Klasszikus.h"
 #include "game/HeadlessView.h"
 #include "game/NewDeal.h"
 
@@ -13,11 +14,13 @@ protected:
     GameState state;
     Board board;
     HeadlessView view;
+    Klasszikus classic;
 
     // Deal `number` of a run: the start is seat 1's in deal 1, seat 2's in deal 2.
     void DealNumber(int number)
     {
         state = GameState{};
+        state.Players.fill(&classic);
         board = Board{};
         state.SavedScores = {100, 100, 100, 100};
         for (int n = 1; n <= number; ++n) {

@@ -1,6 +1,7 @@
 #include "HumanMoves.h"
 #include "WindowFixture.h"
 
+#include "app/SettingsDialog.h"
 #include "language/Translation.h"
 #include "statistics/StatisticsWindow.h"
 #include "toolkit/GraphicControl.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSettings>
 #include <QTextBrowser>
 
 #include <fstream>
@@ -120,8 +122,9 @@ protected:
     void TearDown() override
     {
         WindowFixture::TearDown();
-        // The translation belongs to the application, which the next test shares.
+        // The translation and the preferences belong to the application, which the next test shares.
         language::Apply(Language::Hungarian);
+        QSettings().remove(QStringLiteral("ui/language"));
     }
 
     // Plays the deal to its settlement, calling check after every tick.
@@ -162,6 +165,9 @@ TEST_F(LanguageWindow, InEnglishNoTextOfTheWindowOrItsDialogsIsHungarian)
     f.OnKeyDown(Qt::Key_F3, Qt::NoModifier);  // the statistics of the two deals
     ASSERT_NE(f.findChild<StatisticsWindow*>(), nullptr);
     EXPECT_TRUE(ReadableTexts(f).join('\n').contains(QStringLiteral("Deals played")));
+    f.OnKeyDown(Qt::Key_F4, Qt::NoModifier);  // the settings
+    ASSERT_NE(f.findChild<SettingsDialog*>(), nullptr);
+    EXPECT_TRUE(ReadableTexts(f).join('\n').contains(QStringLiteral("Follow the system")));
     EXPECT_EQ(Hungarian(ReadableTexts(f)), "");
 
     // The picture that cannot be kept, and its message.
@@ -241,4 +247,51 @@ TEST_F(LanguageWindow, BackInHungarianEveryTextIsAsBefore)
 
     language::Apply(Language::Hungarian);
     EXPECT_EQ(ReadableTexts(f).join('\n').toStdString(), hungarian.join('\n').toStdString());
+}
+
+TEST_F(LanguageWindow, TheSettingsChooseTheLanguageAtOnceAndRememberIt)
+{
+    TForm1& f = Open(11);
+    f.NewGame();
+    for (int tick = 0; tick < 6 && !f.S.GameOver; ++tick) {
+        HumanMoves(f);
+        f.Refresh();
+        f.GoTimerOn();
+    }
+    const auto game = GameOf(f);
+    const std::string file = Bytes(ScoreFile());
+    const auto choose = [&f](language::Preference preference, bool accept) {
+        f.OnKeyDown(Qt::Key_F4, Qt::NoModifier);
+        auto* dialog = f.findChild<SettingsDialog*>();
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return;
+        dialog->ChooseLanguage(preference);
+        accept ? dialog->accept() : dialog->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    choose(language::Preference::English, false);  // cancelled: nothing changes
+    EXPECT_EQ(f.Start->toolTip(), QStringLiteral("Új osztás"));
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("ui/language")));
+
+    choose(language::Preference::English, true);
+    EXPECT_EQ(QSettings().value(QStringLiteral("ui/language")).toString(), QStringLiteral("en"));
+    EXPECT_EQ(f.Start->toolTip(), QStringLiteral("New deal"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Kebda 1.1 - Card Game"));
+    EXPECT_EQ(Hungarian(ReadableTexts(f)), "");
+    f.OnKeyDown(Qt::Key_F4, Qt::NoModifier);
+    EXPECT_EQ(f.findChild<SettingsDialog*>()->ChosenLanguage(), language::Preference::English);
+    f.findChild<SettingsDialog*>()->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Following the system: Hungarian in the C locale the tests usually run in.
+    choose(language::Preference::System, true);
+    EXPECT_EQ(QSettings().value(QStringLiteral("ui/language")).toString(), QStringLiteral("system"));
+    const bool english = language::StartupLanguage() == Language::English;
+    EXPECT_EQ(f.Start->toolTip(), english ? QStringLiteral("New deal") : QStringLiteral("Új osztás"));
+
+    EXPECT_TRUE(GameOf(f) == game);
+    EXPECT_EQ(Bytes(ScoreFile()), file);
+    EXPECT_TRUE(f.GoTimer.Enabled() || f.S.GameOver);
 }

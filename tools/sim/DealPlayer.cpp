@@ -2,6 +2,8 @@
 
 #include "SeatOnePolicy.h"
 
+#include <algorithm>
+
 #include "game/Cards.h"
 #include "game/NewDeal.h"
 #include "game/Settlement.h"
@@ -68,12 +70,16 @@ void NoteSettlement(const GameState& state, const PerPlayer<int>& savedBefore, D
 
 } // namespace
 
-DealPlayer::DealPlayer(const PerPlayer<int>& scores)
+DealPlayer::DealPlayer(const PerPlayer<int>& scores, const PerPlayer<SeatLevel>& levels, int samples,
+                       std::uint64_t seed)
+    : eros_(std::max(1, samples / CardShare), samples, seed)
 {
     // As after start-up with a score file holding these scores.
     state_.SavedScores = scores;
     state_.Scores = scores;
     state_.DragIdle = true;
+    for (int p = 1; p <= 4; ++p)
+        state_.Players[p] = levels[p] == SeatLevel::Eros ? static_cast<ComputerPlayer*>(&eros_) : &classic_;
 }
 
 void DealPlayer::SetNextStarter(int starter) { state_.Starter = starter - 1; }

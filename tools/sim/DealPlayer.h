@@ -3,6 +3,10 @@
 #include "DealRecord.h"
 #include "MoveWatcher.h"
 
+#include "SimOptions.h"
+
+#include "ai/Eros.h"
+#include "ai/Klasszikus.h"
 #include "game/Board.h"
 #include "game/GameState.h"
 #include "game/HeadlessView.h"
@@ -18,10 +22,18 @@ namespace kebda::sim {
 // from deal to deal as at the table.
 class DealPlayer {
 public:
+    // The stronger player samples `samples` deals for the start, this share of them per card.
+    static constexpr int CardShare = 8;
+
     // A deal still running after this many steps (ticks and seat-1 actions) is stuck.
     static constexpr int StepLimit = 1000;
 
-    explicit DealPlayer(const PerPlayer<int>& scores);
+    // Seats 2..4 are computer players of their level; seat 1 plays PlaySeatOne, advised by
+    // its level's player. `samples` and `seed` set up the stronger player.
+    explicit DealPlayer(const PerPlayer<int>& scores,
+                        const PerPlayer<SeatLevel>& levels = {SeatLevel::Policy, SeatLevel::Klasszikus,
+                                                              SeatLevel::Klasszikus, SeatLevel::Klasszikus},
+                        int samples = 64, std::uint64_t seed = 0);
 
     // The next deal, its cards shuffled from `seed`.
     DealRecord PlayDeal(long long number, std::uint64_t seed, MoveWatcher* watcher = nullptr);
@@ -35,6 +47,8 @@ public:
     void OnDealEnded(std::function<void(const DealFacts&)> sink) { view_.OnDealEnded = std::move(sink); }
 
 private:
+    Klasszikus classic_;
+    Eros eros_;
     GameState state_;
     Board board_;
     HeadlessView view_;

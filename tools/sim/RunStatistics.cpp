@@ -1,5 +1,7 @@
 #include "RunStatistics.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -38,6 +40,18 @@ std::string Percent(long long part, long long whole)
     return whole == 0 ? "-" : Format("%.1f%%", 100.0 * static_cast<double>(part) / static_cast<double>(whole));
 }
 
+// Half the width of the 99 % confidence interval of a mean, from the sums of the values and
+// of their squares.
+std::string HalfInterval(long long sum, long long squares, long long count)
+{
+    if (count < 2)
+        return "-";
+    const double n = static_cast<double>(count);
+    const double mean = static_cast<double>(sum) / n;
+    const double variance = (static_cast<double>(squares) - n * mean * mean) / (n - 1);
+    return Format("%.3f", 2.5758 * std::sqrt(std::max(variance, 0.0) / n));
+}
+
 } // namespace
 
 void RunStatistics::Tally::Add(int price)
@@ -65,6 +79,7 @@ void RunStatistics::Add(const DealRecord& deal)
         seat.won += deal.won[p];
         seat.doubled += deal.won[p] && deal.multiplier == 2;
         seat.points += deal.gains[p];
+        seat.squaredPoints += static_cast<long long>(deal.gains[p]) * deal.gains[p];
         ++seat.pointBuckets[BucketOf(deal.gains[p])];
         seat.cards += deal.cardsPlayed[p];
         seat.passes += deal.passes[p];
@@ -96,6 +111,7 @@ void RunStatistics::Print(std::ostream& out) const
     Row(out, "  share", [&](int p) { return Percent(seats_[p].won, deals_); });
     Row(out, "doubled finishes", [&](int p) { return count(seats_[p].doubled); });
     Row(out, "points per deal, mean", [&](int p) { return Ratio(seats_[p].points, deals_, "%+.3f"); });
+    Row(out, "  99% interval, +/-", [&](int p) { return HalfInterval(seats_[p].points, seats_[p].squaredPoints, deals_); });
     for (int b = 0; b < Buckets; ++b)
         Row(out, std::string("  ") + BucketNames[b], [&](int p) { return Percent(seats_[p].pointBuckets[b], deals_); });
 

@@ -29,6 +29,7 @@ private:
         long long won = 0;
         long long doubled = 0;
         long long points = 0;
+        long long squaredPoints = 0;
         std::array<long long, Buckets> pointBuckets{};
         Tally bought, sold, declined;
         long long cards = 0;

@@ -1,7 +1,7 @@
 #include "SeatOnePolicy.h"
 
-#include "ai/Dobas.h"
 #include "game/Auction.h"
+#include "game/ComputerMove.h"
 #include "game/Piles.h"
 
 namespace kebda::sim {
@@ -25,11 +25,11 @@ int HintSlot(GameState& state, Board& board, TableView& view)
 {
     if (state.StartCard == NoStartCard)
         return state.StartChoice[1].Slot;
-    // Dobas only decides for seat 1; the copies keep the real hand untouched.
+    // The computer logic only decides for seat 1; the copies keep the real hand untouched.
     state.DebugPlayer = 1;
     HandRow hand = state.Hands[1];
     int cardsLeft = state.CardsLeft[1];
-    Dobas(state, board, view, hand, cardsLeft);
+    ComputerMove(state, board, view, hand, cardsLeft, *state.Players[1]);
     return state.LastMove;
 }
 

@@ -1,6 +1,7 @@
 #include "SimHistory.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace kebda::sim {
 
@@ -10,8 +11,8 @@ constexpr std::size_t BatchSize = 10'000;
 
 } // namespace
 
-SimHistory::SimHistory(const std::string& path, long long deals, std::int64_t now)
-    : nextTime_(now - (deals - 1) * DealSpacing)
+SimHistory::SimHistory(const std::string& path, long long deals, std::int64_t now, std::string level)
+    : nextTime_(now - (deals - 1) * DealSpacing), level_(std::move(level))
 {
     if (!history_.Open(QString::fromStdString(path)))
         throw std::runtime_error("cannot use the history " + path + ": " + history_.Detail().toStdString());
@@ -25,6 +26,7 @@ void SimHistory::Add(const DealFacts& deal)
     HistoryRow row;
     row.EndedAt = nextTime_;
     row.Deal = deal;
+    row.Level = level_;
     nextTime_ += DealSpacing;
     pending_.push_back(std::move(row));
     if (pending_.size() == BatchSize)

@@ -16,7 +16,8 @@ public:
     static constexpr std::int64_t DealSpacing = 150;
 
     // Throws std::runtime_error with a message for the user when the file cannot be used.
-    SimHistory(const std::string& path, long long deals, std::int64_t now);
+    // `level` names the computer players' level on every row.
+    SimHistory(const std::string& path, long long deals, std::int64_t now, std::string level);
     ~SimHistory();
 
     void Add(const DealFacts& deal);
@@ -29,6 +30,7 @@ private:
     DealHistory history_;
     std::vector<HistoryRow> pending_;
     std::int64_t nextTime_;
+    std::string level_;
 };
 
 } // namespace kebda::sim

@@ -28,7 +28,32 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text)
     return parts;
 }
 
+SeatLevel ParseLevel(std::string_view name, int seat)
+{
+    if (name == "klasszikus")
+        return SeatLevel::Klasszikus;
+    if (name == "eros" || name == "erős")
+        return SeatLevel::Eros;
+    if (name == "policy" && seat == 1)
+        return SeatLevel::Policy;
+    throw std::invalid_argument("--levels: seat " + std::to_string(seat) + " cannot be '" + std::string(name) +
+                                "' (klasszikus, eros" + (seat == 1 ? ", policy" : "") + ")");
+}
+
 } // namespace
+
+const char* NameOf(SeatLevel level)
+{
+    switch (level) {
+    case SeatLevel::Policy:
+        return "policy";
+    case SeatLevel::Klasszikus:
+        return "klasszikus";
+    case SeatLevel::Eros:
+        return "eros";
+    }
+    return "";
+}
 
 SimOptions ParseOptions(int argc, const char* const* argv)
 {
@@ -44,7 +69,7 @@ SimOptions ParseOptions(int argc, const char* const* argv)
             continue;
         }
         if (option != "--deals" && option != "--seed" && option != "--scores" && option != "--csv" &&
-            option != "--history" && option != "--replay")
+            option != "--history" && option != "--replay" && option != "--levels" && option != "--samples" && option != "--jobs")
             throw std::invalid_argument("unknown option '" + std::string(option) + "'");
         if (i + 1 >= argc)
             throw std::invalid_argument(std::string(option) + " needs a value");
@@ -62,6 +87,20 @@ SimOptions ParseOptions(int argc, const char* const* argv)
                 throw std::invalid_argument("--scores needs four numbers: A,B,C,D");
             for (int p = 1; p <= 4; ++p)
                 options.scores[p] = ParseNumber<int>(parts[p - 1], option);
+        } else if (option == "--levels") {
+            const std::vector<std::string_view> parts = SplitAtCommas(value);
+            if (parts.size() != 4)
+                throw std::invalid_argument("--levels needs four levels: A,B,C,D");
+            for (int p = 1; p <= 4; ++p)
+                options.levels[p] = ParseLevel(parts[p - 1], p);
+        } else if (option == "--samples") {
+            options.samples = ParseNumber<int>(value, option);
+            if (options.samples < 1)
+                throw std::invalid_argument("--samples must be at least 1");
+        } else if (option == "--jobs") {
+            options.jobs = ParseNumber<int>(value, option);
+            if (options.jobs < 1 || options.jobs > 64)
+                throw std::invalid_argument("--jobs must be 1..64");
         } else if (option == "--csv") {
             options.csvFile = value;
         } else if (option == "--history") {
@@ -104,6 +143,17 @@ Options:
                      seats (a settlement may add 100 to each score), and every deal
                      over within 32 rounds. The first violation ends the run with exit
                      code 1, naming the deal, its seed and the step's number.
+  --levels A,B,C,D   who plays seats 1..4: klasszikus (the classic computer players),
+                     eros (the stronger one; erős is also accepted) or, for seat 1
+                     only, policy (the rule below; the default). Default
+                     policy,klasszikus,klasszikus,klasszikus. Seat 1 as klasszikus plays
+                     the rule below too: it is the classic players' own judgement. As
+                     eros it buys, sells and plays by the stronger player's judgement.
+  --samples N        deals the stronger player samples to price the start (default
+                     64), and an eighth of that (at least 1) for each card it chooses;
+                     at the table it samples 8000 per card and 1500 for the start
+  --jobs N           spread the deals over N threads; the output is the same, byte for
+                     byte, as with one
   --replay SEED,STARTER
                      play the single deal shuffled from SEED with STARTER holding the
                      start, as named in a violation report

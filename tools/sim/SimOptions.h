@@ -9,6 +9,11 @@
 
 namespace kebda::sim {
 
+// Who plays a seat: seat 1's documented policy, or a computer player of either level.
+enum class SeatLevel { Policy, Klasszikus, Eros };
+
+const char* NameOf(SeatLevel level);
+
 struct SimOptions {
     struct Replay {
         std::uint64_t seed = 0;
@@ -21,6 +26,9 @@ struct SimOptions {
     std::string csvFile;      // empty: no CSV
     std::string historyFile;  // empty: no history
     bool check = false;
+    PerPlayer<SeatLevel> levels{SeatLevel::Policy, SeatLevel::Klasszikus, SeatLevel::Klasszikus, SeatLevel::Klasszikus};
+    int samples = 64;  // deals the stronger player samples for the start; an eighth per card
+    int jobs = 1;
     bool help = false;
     std::optional<Replay> replay;
 };

@@ -8,12 +8,16 @@
 #include "RunStatistics.h"
 #include "SimHistory.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace kebda::sim {
 
@@ -57,8 +61,12 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     if (!options.historyFile.empty()) {
         try {
             const auto now = std::chrono::system_clock::now().time_since_epoch();
+            // The computer seats' level; a run with an Erős among them counts as Erős.
+            const bool eros = std::find(options.levels.begin() + 1, options.levels.end(), SeatLevel::Eros) !=
+                              options.levels.end();
             history = std::make_unique<SimHistory>(options.historyFile, deals,
-                                                   std::chrono::duration_cast<std::chrono::seconds>(now).count());
+                                                   std::chrono::duration_cast<std::chrono::seconds>(now).count(),
+                                                   NameOf(eros ? SeatLevel::Eros : SeatLevel::Klasszikus));
         } catch (const std::runtime_error& error) {
             err << "kebda-sim: " << error.what() << '\n';
             return 2;
@@ -69,40 +77,99 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
         out << "the deal of seed " << options.replay->seed << " with starter " << options.replay->starter;
     else
         out << deals << " deals, seed " << options.seed;
-    out << ", starting scores " << Joined(options.scores) << (options.check ? ", every step checked" : "") << "\n\n";
+    out << ", starting scores " << Joined(options.scores) << (options.check ? ", every step checked" : "");
+    if (options.levels != SimOptions{}.levels) {
+        out << ", levels";
+        for (int p = 1; p <= 4; ++p)
+            out << (p == 1 ? " " : ",") << NameOf(options.levels[p]);
+        if (std::find(options.levels.begin(), options.levels.end(), SeatLevel::Eros) != options.levels.end())
+            out << ", " << options.samples << " samples";
+    }
+    out << "\n\n";
 
-    DealPlayer player(options.scores);
-    if (history)
-        player.OnDealEnded([&history](const DealFacts& deal) { history->Add(deal); });
-    DealChecker checker;
+    // Every deal is played on its own, with its own seed and the start where the rotation
+    // puts it, so the deals can be spread over threads. What carries from deal to deal, the
+    // scores and their top-up, is reckoned afterwards in deal order.
+    const int jobs = static_cast<int>(std::min<long long>(options.jobs, deals));
+    std::vector<std::unique_ptr<DealPlayer>> players;
+    std::vector<std::unique_ptr<DealChecker>> checkers;
+    for (int j = 0; j < jobs; ++j) {
+        players.push_back(std::make_unique<DealPlayer>(options.scores, options.levels, options.samples, options.seed));
+        checkers.push_back(std::make_unique<DealChecker>());
+    }
+    struct Played {
+        DealRecord deal;
+        std::optional<DealChecker::Fault> fault;
+        DealFacts facts;  // as the history gets them; its scores are put right in deal order
+    };
+    auto play = [&](int job, long long n, Played& played) {
+        DealPlayer& player = *players[static_cast<std::size_t>(job)];
+        DealChecker& checker = *checkers[static_cast<std::size_t>(job)];
+        std::uint64_t seed = DealSeed(options.seed, n);
+        int starter = static_cast<int>((n - 1) % 4) + 1;
+        if (options.replay) {
+            seed = options.replay->seed;
+            starter = options.replay->starter;
+        }
+        player.SetNextStarter(starter);
+        if (history)
+            player.OnDealEnded([&played](const DealFacts& facts) { played.facts = facts; });
+        played.deal = player.PlayDeal(n, seed, options.check ? &checker : nullptr);
+        played.fault = options.check ? checker.Found() : std::nullopt;
+    };
+
+    PerPlayer<int> scores = options.scores;
     RunStatistics statistics;
+    constexpr long long Block = 4096;
+    std::vector<Played> block;
     const auto started = std::chrono::steady_clock::now();
     {
         ProgressBar progress(stderr, deals);
-        for (long long n = 1; n <= deals; ++n) {
-            std::uint64_t seed = DealSeed(options.seed, n);
-            if (options.replay) {
-                seed = options.replay->seed;
-                player.SetNextStarter(options.replay->starter);
+        for (long long first = 1; first <= deals; first += Block) {
+            const long long count = std::min(Block, deals - first + 1);
+            block.assign(static_cast<std::size_t>(count), Played{});
+            auto work = [&](int job) {
+                for (long long i = job; i < count; i += jobs)
+                    play(job, first + i, block[static_cast<std::size_t>(i)]);
+            };
+            std::vector<std::thread> threads;
+            for (int job = 1; job < jobs; ++job)
+                threads.emplace_back(work, job);
+            work(0);
+            for (std::thread& thread : threads)
+                thread.join();
+
+            for (long long i = 0; i < count; ++i) {
+                Played& played = block[static_cast<std::size_t>(i)];
+                DealRecord& deal = played.deal;
+                if (played.fault) {
+                    const DealChecker::Fault& fault = *played.fault;
+                    err << "kebda-sim: violation at step " << fault.step << " (" << fault.stepText
+                        << "): " << fault.what << '\n';
+                    ReportDeal(err, deal, scores, true);
+                    return 1;
+                }
+                if (!deal.settled) {
+                    err << "kebda-sim: a deal did not end within " << DealPlayer::StepLimit << " steps\n";
+                    ReportDeal(err, deal, scores, options.check);
+                    return 1;
+                }
+                // The scores as they stand at this deal: payments, then 100 each if any fell below 20.
+                deal.toppedUp = false;
+                for (int p = 1; p <= 4; ++p)
+                    deal.toppedUp = deal.toppedUp || scores[p] + deal.gains[p] < 20;
+                for (int p = 1; p <= 4; ++p)
+                    scores[p] += deal.gains[p] + (deal.toppedUp ? 100 : 0);
+                if (history) {
+                    played.facts.Scores = scores;
+                    played.facts.ToppedUp = deal.toppedUp;
+                    history->Add(played.facts);
+                }
+                statistics.Add(deal);
+                if (csv.is_open())
+                    WriteCsvLine(csv, deal);
+                progress.Advance(deal.number);
             }
-            const PerPlayer<int> scores = player.State().SavedScores;
-            const DealRecord deal = player.PlayDeal(n, seed, options.check ? &checker : nullptr);
-            if (options.check && checker.Found()) {
-                const DealChecker::Fault& fault = *checker.Found();
-                err << "kebda-sim: violation at step " << fault.step << " (" << fault.stepText << "): " << fault.what
-                    << '\n';
-                ReportDeal(err, deal, scores, true);
-                return 1;
-            }
-            if (!deal.settled) {
-                err << "kebda-sim: a deal did not end within " << DealPlayer::StepLimit << " steps\n";
-                ReportDeal(err, deal, scores, options.check);
-                return 1;
-            }
-            statistics.Add(deal);
-            if (csv.is_open())
-                WriteCsvLine(csv, deal);
-            progress.Advance(n);
         }
     }
     if (history) {

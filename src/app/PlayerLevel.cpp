@@ -1,0 +1,44 @@
+#include "app/PlayerLevel.h"
+
+#include "ai/Eros.h"
+#include "ai/Klasszikus.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace {
+
+const QString LevelKey = QStringLiteral("players/level");
+const QString KlasszikusValue = QStringLiteral("klasszikus");
+const QString ErosValue = QStringLiteral("eros");
+
+} // namespace
+
+PlayerLevel SavedPlayerLevel()
+{
+    return QSettings().value(LevelKey, KlasszikusValue).toString() == ErosValue ? PlayerLevel::Eros
+                                                                               : PlayerLevel::Klasszikus;
+}
+
+QString LevelValue(PlayerLevel level)
+{
+    return level == PlayerLevel::Eros ? ErosValue : KlasszikusValue;
+}
+
+void SavePlayerLevel(PlayerLevel level)
+{
+    QSettings().setValue(LevelKey, LevelValue(level));
+}
+
+QString LevelName(PlayerLevel level)
+{
+    return level == PlayerLevel::Eros ? QCoreApplication::translate("PlayerLevel", "Erős")
+                                      : QCoreApplication::translate("PlayerLevel", "Klasszikus");
+}
+
+std::unique_ptr<kebda::ComputerPlayer> MakeComputerPlayer(PlayerLevel level)
+{
+    if (level == PlayerLevel::Eros)
+        return std::make_unique<kebda::Eros>();
+    return std::make_unique<kebda::Klasszikus>();
+}

@@ -1,0 +1,113 @@
+#include "app/SettingsDialog.h"
+
+#include "language/Translation.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+SettingsDialog::SettingsDialog(QWidget* parent, PlayerLevel level, language::Preference language) : QDialog(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    levelQuestion_ = new QLabel(this);
+    layout->addWidget(levelQuestion_);
+    klasszikus_ = new QRadioButton(this);
+    eros_ = new QRadioButton(this);
+    layout->addWidget(klasszikus_);
+    layout->addWidget(eros_);
+    nextDealNote_ = new QLabel(this);
+    layout->addWidget(nextDealNote_);
+
+    // A group of its own, so its buttons exclude each other and not the level's.
+    languageBox_ = new QGroupBox(this);
+    auto* languages = new QVBoxLayout(languageBox_);
+    magyar_ = new QRadioButton(languageBox_);
+    english_ = new QRadioButton(languageBox_);
+    system_ = new QRadioButton(languageBox_);
+    languages->addWidget(magyar_);
+    languages->addWidget(english_);
+    languages->addWidget(system_);
+    layout->addWidget(languageBox_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    cancel_ = buttons->button(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    ShowTexts();
+    ChooseLevel(level);
+    ChooseLanguage(language);
+}
+
+void SettingsDialog::ShowTexts()
+{
+    setWindowTitle(tr("Beállítások"));
+    levelQuestion_->setText(tr("A gépi játékosok szintje:"));
+    klasszikus_->setText(tr("Klasszikus: a megszokott ellenfelek"));
+    eros_->setText(tr("Erős: minden lépés előtt sok lehetséges leosztást kijátszik"));
+    nextDealNote_->setText(tr("A változás a következő osztástól érvényes."));
+    languageBox_->setTitle(tr("Nyelv"));
+    // Each language names itself, so that it can be found whichever is shown.
+    magyar_->setText(QStringLiteral("Magyar"));
+    english_->setText(QStringLiteral("English"));
+    system_->setText(tr("A rendszer szerint"));
+    ok_->setText(tr("Rendben"));
+    cancel_->setText(tr("Mégse"));
+}
+
+void SettingsDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && levelQuestion_)
+        ShowTexts();
+}
+
+PlayerLevel SettingsDialog::ChosenLevel() const
+{
+    return eros_->isChecked() ? PlayerLevel::Eros : PlayerLevel::Klasszikus;
+}
+
+void SettingsDialog::ChooseLevel(PlayerLevel level)
+{
+    (level == PlayerLevel::Eros ? eros_ : klasszikus_)->setChecked(true);
+}
+
+language::Preference SettingsDialog::ChosenLanguage() const
+{
+    if (magyar_->isChecked())
+        return language::Preference::Hungarian;
+    return english_->isChecked() ? language::Preference::English : language::Preference::System;
+}
+
+void SettingsDialog::ChooseLanguage(language::Preference language)
+{
+    switch (language) {
+    case language::Preference::Hungarian: magyar_->setChecked(true); break;
+    case language::Preference::English: english_->setChecked(true); break;
+    case language::Preference::System: system_->setChecked(true); break;
+    }
+}
+
+void SettingsDialog::Edit(QWidget* parent)
+{
+    // Not modal in the blocking sense: the table's timer and painting go on meanwhile.
+    if (auto* open = parent->findChild<SettingsDialog*>()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new SettingsDialog(parent, SavedPlayerLevel(), language::StoredPreference());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, dialog, [dialog] {
+        SavePlayerLevel(dialog->ChosenLevel());
+        language::StorePreference(dialog->ChosenLanguage());
+        // The texts change at once; the deal in play goes on untouched.
+        language::Apply(language::StartupLanguage());
+    });
+    dialog->open();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/PlayerLevel.h"
+#include "language/LanguageChoice.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// F4: the computer players' level, Klasszikus or Erős, and the language. Both are saved when
+// the dialog is accepted; the level takes effect from the next deal, the language at once.
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    SettingsDialog(QWidget* parent, PlayerLevel level, language::Preference language);
+
+    PlayerLevel ChosenLevel() const;
+    void ChooseLevel(PlayerLevel level);
+    language::Preference ChosenLanguage() const;
+    void ChooseLanguage(language::Preference language);
+
+    // Opens the dialog over `parent` (or brings the open one forward) without waiting for
+    // it; the choices are saved when the player accepts it.
+    static void Edit(QWidget* parent);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Every text of the dialog in the language shown.
+    void ShowTexts();
+
+    QLabel* levelQuestion_ = nullptr;
+    QRadioButton* klasszikus_;
+    QRadioButton* eros_;
+    QLabel* nextDealNote_;
+    QGroupBox* languageBox_;
+    QRadioButton* magyar_;
+    QRadioButton* english_;
+    QRadioButton* system_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
+};
