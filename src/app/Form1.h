@@ -93,9 +93,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
+    // The control pictures in the copies made for the canvas's scale.
+    void LoadControlPictures();
+    // A new whole scale: every picture again in its copy for it, and the table drawn anew.
+    void OnScaleChanged();
     void BindEvents();
     void ReadScores();
     void LoadCardImages();

@@ -4,6 +4,7 @@
 #include "game/Cards.h"
 #include "game/NewDeal.h"
 #include "game/TurnEngine.h"
+#include "toolkit/Zoom.h"
 #include "view/CardFlight.h"
 #include "view/Dragging.h"
 #include "view/HelpAndHint.h"
@@ -17,6 +18,7 @@ void TForm1::BindEvents()
     Events.Click = [this] { view::FormOnClick(*this, Pointer()); };
     Events.KeyDown = [this](int key, Qt::KeyboardModifiers shift) { this->OnKeyDown(key, shift); };
     GoTimer.OnTimer = [this] { GoTimerOn(); };
+    Events.ScaleChanged = [this] { OnScaleChanged(); };
 
     Start->OnClick = [this](toolkit::Control&) { NewGame(); };
     auto pass = [this](toolkit::Control&) {
@@ -76,6 +78,10 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
         view::HelpOnClick(*this);
     if (key == Qt::Key_F2 || key == Qt::Key_F12)
         NewGame();
+    if (const toolkit::ZoomKey zoom = toolkit::ZoomKeyOf(key, shift); zoom != toolkit::ZoomKey::None)
+        toolkit::ZoomWindow(*this, ClientArea, toolkit::NextZoom(Factor(), zoom));
+    if (key == Qt::Key_F11)
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 void TForm1::FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand)

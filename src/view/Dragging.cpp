@@ -102,7 +102,7 @@ void FollowPointer(TForm1& form, const QImage& card)
     // Shown together once the card is drawn, so the uncovered bands never flash over it.
     form.ShowNow(across);
     form.ShowNow(down);
-    form.ShowNow(QRect(QPoint(x, y), card.size()));
+    form.ShowNow(QRect(QPoint(x, y), toolkit::TableSizeOf(card)));
 }
 
 bool UnderPointer(const kebda::GameState& s, const toolkit::Control& pile)
@@ -185,6 +185,19 @@ void OnMouseMove(TForm1& form)
     form.B.HandVisible[s.DragSlot] = true;
     form.SyncControls();
     form.HandImage(s.DragSlot)->RepaintNow();
+}
+
+void RedrawDrag(TForm1& form)
+{
+    const kebda::GameState& s = form.S;
+    if (s.DragIdle || s.DragSlot < 1 || s.DragSlot > 8 || s.Hands[1][s.DragSlot] == 0)
+        return;
+    form.BackBitmap = form.WindowCanvas().Image().copy();
+    LiftCard(form);
+    const QImage& card = form.HandImage(s.DragSlot)->Picture();
+    RestoreFromBack(form, QRect(QPoint(0, 0), form.ClientSize()));
+    form.WindowCanvas().Draw(s.DragLastX, s.DragLastY, card, false);
+    form.ShowNow(QRect(QPoint(0, 0), form.ClientSize()));
 }
 
 void BindDragEvents(TForm1& form)

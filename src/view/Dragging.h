@@ -20,6 +20,10 @@ void OnDragDrop(TForm1& form, const toolkit::DragEvent& event);
 // (Start, an offer button) is cleared away and shown in the hand again.
 void OnMouseMove(TForm1& form);
 
+// After the table was drawn anew (at another scale) in the middle of a drag: a fresh
+// snapshot with the card lifted out, and the card drawn where it was.
+void RedrawDrag(TForm1& form);
+
 // Attaches the three handlers to the window and to the controls that carry them.
 void BindDragEvents(TForm1& form);
 
