@@ -1,6 +1,7 @@
 #include "toolkit/Canvas.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace toolkit {
@@ -46,9 +47,8 @@ void Canvas::ResetClip()
 
 QImage Canvas::AtScale(const QImage& picture) const
 {
-    const QImage rgb = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
-                           ? picture
-                           : picture.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb =
+        picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
     if (ScaleOf(rgb) == scale_)
         return rgb;
     // Repeating pixels keeps the transparent colour exact; only pictures without a copy for
@@ -58,13 +58,12 @@ QImage Canvas::AtScale(const QImage& picture) const
     return resized;
 }
 
-// Writes n source pixels into a row, honouring the copy mode; `clear` pixels are skipped
-// when skipClear is set.
+// Writes n source pixels (RGB32, so opaque) into a row, honouring the copy mode; `clear`
+// pixels are skipped when skipClear is set.
 static void PutRow(QRgb* to, const QRgb* from, int n, CopyMode mode, bool skipClear, QRgb clear)
 {
     if (!skipClear && mode == CopyMode::Plain) {
-        for (int i = 0; i < n; ++i)
-            to[i] = from[i] | 0xff000000u;
+        std::memmove(to, from, sizeof(QRgb) * n);
         return;
     }
     for (int i = 0; i < n; ++i) {

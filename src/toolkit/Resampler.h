@@ -29,6 +29,7 @@ private:
         std::array<int, 4> weight{};  // sums to 256
     };
     static std::vector<Taps> Axis(int source, int target);
+    void ApplyRows(const QImage& source, QImage& target, const QRect& out) const;
 
     std::vector<Taps> columns_;
     std::vector<Taps> rows_;

@@ -20,6 +20,11 @@ namespace {
 // Float noise in a factor computed from sizes must not cost a whole scale.
 constexpr double Slack = 1e-6;
 
+// Rows of one copy to the screen that the painter keeps on its own thread, and the largest
+// copy worth cutting into such bands.
+constexpr int BandRows = 64;
+constexpr qint64 BandedPixels = 512 * 512;
+
 QImage CanvasImage(QSize tableSize, int scale, QColor color)
 {
     QImage image(tableSize * scale, QImage::Format_RGB32);
@@ -157,7 +162,8 @@ void Surface::Render(const QRect& r)
     const QRect area = r & QRect(QPoint(0, 0), tableSize_);
     if (area.isEmpty())
         return;
-    stale_ += area;
+    if (Reduced())
+        stale_ += area;
     canvas_.Mode = CopyMode::Plain;
     canvas_.SetClip(area);
     canvas_.Brush = Color;
@@ -203,9 +209,25 @@ void Surface::ShowNow(const QRect& r)
     const QRect area = r & QRect(QPoint(0, 0), tableSize_);
     if (area.isEmpty())
         return;
-    stale_ += area;
+    if (Reduced())
+        stale_ += area;
     if (isVisible())
         repaint(ScreenArea(area));
+}
+
+void Surface::ShowNow(std::initializer_list<QRect> rects)
+{
+    QRegion screen;
+    for (const QRect& r : rects) {
+        const QRect area = r & QRect(QPoint(0, 0), tableSize_);
+        if (area.isEmpty())
+            continue;
+        if (Reduced())
+            stale_ += area;
+        screen += ScreenArea(area);
+    }
+    if (!screen.isEmpty() && isVisible())
+        repaint(screen);
 }
 
 void Surface::Reduce()
@@ -222,22 +244,38 @@ void Surface::paintEvent(QPaintEvent* event)
 {
     RenderPending();
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.fillRect(event->rect(), Color);
+    // The table's colour around the table; the table itself is drawn over whole.
+    const QRect shown = Reduced() ? QRectF(origin_, QSizeF(screen_.size()) / devicePixelRatioF()).toAlignedRect()
+                                  : WidgetRect(QRect(QPoint(0, 0), tableSize_));
+    if (!shown.contains(event->rect())) {
+        for (const QRect& margin : event->region() - shown)
+            painter.fillRect(margin, Color);
+    }
     if (Reduced()) {
         Reduce();
         painter.drawImage(origin_, screen_);
         return;
     }
-    stale_ = QRegion();
     // Whole scales: the canvas's pixels go to the screen's pixels one to one.
-    const QRect shown = WidgetRect(QRect(QPoint(0, 0), tableSize_));
     const QRect area = event->rect() & shown;
     if (area.isEmpty())
         return;
     const qreal perPixel = image_.width() / qreal(shown.width());
     const QRectF source(QPointF(area.topLeft() - shown.topLeft()) * perPixel, QSizeF(area.size()) * perPixel);
-    painter.drawImage(QRectF(area), image_, source);
+    // The canvas's pixels read at the screen's ratio, so the painter copies them one to one.
+    QImage pixels(image_.constBits(), image_.width(), image_.height(), image_.bytesPerLine(), image_.format());
+    pixels.setDevicePixelRatio(devicePixelRatioF());
+    const QRect from = source.toRect();
+    if (qint64(from.width()) * from.height() > BandedPixels) {
+        painter.drawImage(area.topLeft(), pixels, from);
+        return;
+    }
+    // A copy this small is quicker in bands: a taller one is handed to worker threads,
+    // whose start costs more than the copy (a drag step at 2× took six times as long).
+    for (int top = 0; top < from.height(); top += BandRows) {
+        const QRect band(from.left(), from.top() + top, from.width(), std::min(BandRows, from.height() - top));
+        painter.drawImage(QPointF(area.left(), area.top() + top / devicePixelRatioF()), pixels, band);
+    }
 }
 
 GraphicControl* Surface::GraphicAt(QPoint p) const

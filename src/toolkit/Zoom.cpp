@@ -12,7 +12,8 @@ namespace toolkit {
 
 namespace {
 
-constexpr double Slack = 1e-3;
+// A window of whole pixels shows a step only to within a pixel: 566 rows make 1.2494 of 453.
+constexpr double Slack = 0.01;
 
 const QString GeometryKey = QStringLiteral("window/geometry");
 const QString ZoomKeyName = QStringLiteral("window/zoom");

@@ -100,9 +100,7 @@ void FollowPointer(TForm1& form, const QImage& card)
     s.DragLastX = x;
     s.DragLastY = y;
     // Shown together once the card is drawn, so the uncovered bands never flash over it.
-    form.ShowNow(across);
-    form.ShowNow(down);
-    form.ShowNow(QRect(QPoint(x, y), toolkit::TableSizeOf(card)));
+    form.ShowNow({across, down, QRect(QPoint(x, y), toolkit::TableSizeOf(card))});
 }
 
 bool UnderPointer(const kebda::GameState& s, const toolkit::Control& pile)

@@ -110,8 +110,10 @@ TEST(Resampler, RedoingAnyPartGivesThePixelsOfAWholePass)
     struct Case {
         QSize source, target;
     };
-    // Reductions from the next whole scale, and an enlargement past the largest one.
-    for (const Case& c : {Case{{200, 100}, {150, 75}}, Case{{300, 150}, {250, 125}}, Case{{300, 150}, {320, 160}}}) {
+    // Reductions from the next whole scale, an enlargement past the largest one, and a whole
+    // 250 % table, large enough to be reduced in two halves at once.
+    for (const Case& c : {Case{{200, 100}, {150, 75}}, Case{{300, 150}, {250, 125}}, Case{{300, 150}, {320, 160}},
+                          Case{{1896, 1359}, {1580, 1133}}}) {
         SCOPED_TRACE(c.target.width());
         QImage source = Noise(c.source, 3);
         const toolkit::Resampler resampler(c.source, c.target);
