@@ -138,9 +138,13 @@ void TForm1::OnScaleChanged()
     shownPileCard_.fill(-1);
     shownHandCard_.fill(-1);
     SyncControls();
+    // Before start-up has run, start-up paints the whole table itself.
+    if (!initialized_) {
+        Invalidate(QRect(QPoint(0, 0), ClientSize()));
+        return;
+    }
     RepaintAll();
-    if (initialized_)
-        view::RedrawDrag(*this);
+    view::RedrawDrag(*this);
 }
 
 void TForm1::InitGame()

@@ -77,7 +77,7 @@ QVector<Picture> drawGamePictures(int scale)
     const QString prefix = QString("%1x/").arg(scale);
     for (Picture &picture : pictures) {
         picture.name = prefix + picture.name;
-        picture.file = prefix + QFileInfo(picture.file).completeBaseName() + ".png";
+        picture.file = prefix + QFileInfo(picture.file).fileName();
     }
     return pictures;
 }

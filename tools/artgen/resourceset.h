@@ -12,7 +12,7 @@ struct Picture {
 };
 
 // Every picture the program loads, in the order of res/README.md. At scale 2 and 3 the
-// copies for those scales: named "2x/CARD1" …, stored as PNG under res/2x/ and res/3x/.
+// copies for those scales: named "2x/CARD1" …, stored under res/2x/ and res/3x/.
 QVector<Picture> drawGamePictures(int scale = 1);
 
 const QImage &pictureNamed(const QVector<Picture> &pictures, const QString &name);
