@@ -10,6 +10,7 @@
 #include "toolkit/PushButton.h"
 #include "toolkit/Surface.h"
 #include "toolkit/Timer.h"
+#include "view/DragWindow.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,7 @@
 class MemoLines;
 
 // The game's one window: its controls, the game state, and the handlers of every event.
-class TForm1 : public toolkit::Surface, public kebda::TableView {
+class TForm1 : public toolkit::Surface, public kebda::TableView, public view::DragWindow {
     Q_OBJECT
 
 public:
@@ -62,8 +63,8 @@ public:
     toolkit::PictureDialog OpenPicture;
 
     // Lookups by number, as the rules count them.
-    toolkit::ImageControl* PileImage(int pile) const;
-    toolkit::ImageControl* HandImage(int slot) const;
+    toolkit::ImageControl* PileImage(int pile) const override;
+    toolkit::ImageControl* HandImage(int slot) const override;
     toolkit::ImageControl* ArrowImage(int player) const;
     toolkit::ImageControl* SmileImage(int player) const;
     toolkit::LabelControl* ScoreLabel(int player) const;
@@ -82,7 +83,7 @@ public:
     void SavePoint() override;
 
     // Puts the Board's captions, hints, tags, pictures and visibility on the controls.
-    void SyncControls();
+    void SyncControls() override;
 
     // kebda::TableView
     kebda::LineSink& Memo() override;
@@ -90,6 +91,14 @@ public:
     void RepaintTable() override;
     void FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand) override;
     void LoadPicture() override;
+
+    // view::DragWindow
+    kebda::GameState& State() override { return S; }
+    kebda::Board& Model() override { return B; }
+    kebda::TableView& Rules() override { return *this; }
+    toolkit::Surface& Table() override { return *this; }
+    QImage& Snapshot() override { return BackBitmap; }
+    const QImage& CardFace(int code) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -38,7 +38,10 @@ void TForm1::BindEvents()
     }
     for (int player = 1; player <= 4; ++player)
         PictureFrame(player)->OnClick = [this](toolkit::Control& frame) { view::PictureClick(*this, frame.Tag); };
-    view::BindDragEvents(*this);
+    view::BindDragEvents(*this,
+                         {DM, DP, DT, DZ, H1, H2, H3, H4, H5, H6, H7, H8, Smile1, Smile2, Smile3, Smile4, Arrow1, PText1,
+                          PText2, PText3, PText4, PL1, PL2, PL3, PL4, PASS},
+                         {Start, SL1, SL2, SL3, SL4});
     view::BindHelpEvents(*this);
 }
 
