@@ -20,9 +20,9 @@ namespace {
 // Float noise in a factor computed from sizes must not cost a whole scale.
 constexpr double Slack = 1e-6;
 
-// Rows of one copy to the screen that the painter keeps on its own thread, and the largest
-// copy worth cutting into such bands.
-constexpr int BandRows = 64;
+// Rows of one copy to the screen that the painter keeps on its own thread (from 96 rows on
+// it splits the work among threads), and the largest copy worth cutting into such bands.
+constexpr int BandRows = 95;
 constexpr qint64 BandedPixels = 512 * 512;
 
 QImage CanvasImage(QSize tableSize, int scale, QColor color)
@@ -213,21 +213,6 @@ void Surface::ShowNow(const QRect& r)
         stale_ += area;
     if (isVisible())
         repaint(ScreenArea(area));
-}
-
-void Surface::ShowNow(std::initializer_list<QRect> rects)
-{
-    QRegion screen;
-    for (const QRect& r : rects) {
-        const QRect area = r & QRect(QPoint(0, 0), tableSize_);
-        if (area.isEmpty())
-            continue;
-        if (Reduced())
-            stale_ += area;
-        screen += ScreenArea(area);
-    }
-    if (!screen.isEmpty() && isVisible())
-        repaint(screen);
 }
 
 void Surface::Reduce()

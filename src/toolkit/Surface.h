@@ -72,8 +72,6 @@ public:
     void UpdateNow();
     // Puts what the canvas holds in r on the screen now, without painting anything.
     void ShowNow(const QRect& r);
-    // The same for several rectangles at once, in one trip to the screen.
-    void ShowNow(std::initializer_list<QRect> rects);
 
     // The pointer in table units, as of the latest mouse event.
     QPoint Pointer() const { return pointer_; }

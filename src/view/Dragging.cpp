@@ -99,7 +99,9 @@ void FollowPointer(DragWindow& form, const QImage& card)
     s.DragLastX = x;
     s.DragLastY = y;
     // Shown together once the card is drawn, so the uncovered bands never flash over it.
-    form.Table().ShowNow({across, down, QRect(QPoint(x, y), toolkit::TableSizeOf(card))});
+    form.Table().ShowNow(across);
+    form.Table().ShowNow(down);
+    form.Table().ShowNow(QRect(QPoint(x, y), toolkit::TableSizeOf(card)));
 }
 
 bool UnderPointer(const kebda::GameState& s, const toolkit::Control& pile)
