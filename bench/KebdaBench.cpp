@@ -37,8 +37,15 @@ kebda::GameState Dealt(std::uint64_t seed)
     return state;
 }
 
-// A window with a dealt table, started in a directory of its own.
-TForm1& DealtWindow()
+// The window's client area showing the table at a zoom.
+void ShowAtZoom(TForm1& form, double zoom)
+{
+    form.resize((QSizeF(TForm1::ClientArea) * zoom).toSize());
+    QCoreApplication::processEvents();
+}
+
+// A window with a dealt table, started in a directory of its own, at a zoom.
+TForm1& DealtWindow(double zoom = 1)
 {
     static QTemporaryDir dir;
     static std::unique_ptr<TForm1> form;
@@ -51,7 +58,15 @@ TForm1& DealtWindow()
         form->NewGame();
         form->GoTimer.SetEnabled(false);
     }
+    if (form->Factor() != zoom)
+        ShowAtZoom(*form, zoom);
     return *form;
+}
+
+// The 100 %, 200 % and 300 % rows of a window benchmark.
+void AtZooms(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("zoom")->Arg(1)->Arg(2)->Arg(3);
 }
 
 void Stratego(benchmark::State& bench)
@@ -137,7 +152,7 @@ BENCHMARK(ErosStartPrice)->Unit(benchmark::kMillisecond);
 
 void FlightFrame(benchmark::State& bench)
 {
-    TForm1& form = DealtWindow();
+    TForm1& form = DealtWindow(bench.range(0));
     const QImage back = form.WindowCanvas().Image().copy();
     const QImage card = form.CardImages[20];
     int x = 578, y = 30;
@@ -149,24 +164,26 @@ void FlightFrame(benchmark::State& bench)
         }
     }
 }
-BENCHMARK(FlightFrame);
+BENCHMARK(FlightFrame)->Apply(AtZooms);
 
 void FullTablePaint(benchmark::State& bench)
 {
-    TForm1& form = DealtWindow();
+    TForm1& form = DealtWindow(bench.range(0));
     const QRect all(QPoint(0, 0), form.ClientSize());
     for (auto _ : bench)
         form.RepaintNow(all);
 }
-BENCHMARK(FullTablePaint);
+BENCHMARK(FullTablePaint)->Apply(AtZooms);
 
 // One step of a card drag: the pointer moves, the card follows over the table.
 void DragStep(benchmark::State& bench)
 {
-    TForm1& form = DealtWindow();
+    TForm1& form = DealtWindow(bench.range(0));
     form.S.Turn = 1;
     const QPoint grab(110 + 46 * 2 + 20, 380);
-    auto send = [&form](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    // Pointer positions in table units, sent where the window shows them.
+    auto send = [&form](QEvent::Type type, QPoint table, Qt::MouseButtons buttons) {
+        const QPoint at = form.WidgetPoint(table);
         QMouseEvent event(type, at, form.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(&form, &event);
     };
@@ -181,18 +198,55 @@ void DragStep(benchmark::State& bench)
     }
     send(QEvent::MouseButtonRelease, grab, Qt::NoButton);
 }
-BENCHMARK(DragStep);
+BENCHMARK(DragStep)->Apply(AtZooms);
 
 // The reference for the table paint: one plain copy of the whole canvas.
 void WholeCanvasCopy(benchmark::State& bench)
 {
-    TForm1& form = DealtWindow();
+    TForm1& form = DealtWindow(bench.range(0));
     const QImage back = form.WindowCanvas().Image().copy();
     const QRect all(QPoint(0, 0), form.ClientSize());
     for (auto _ : bench)
         form.WindowCanvas().CopyRect(all, back, all);
 }
-BENCHMARK(WholeCanvasCopy);
+BENCHMARK(WholeCanvasCopy)->Apply(AtZooms);
+
+// One step of dragging the window's corner around 200 %: the table fitted to the new size
+// and the window painted, as the screen asks after a resize.
+void ResizeStep(benchmark::State& bench)
+{
+    TForm1& form = DealtWindow(2);
+    // Just above 200 %, where the table is drawn at 3× and reduced to the window.
+    const QSize sizes[] = {{1280, 916}, {1290, 924}, {1300, 932}, {1290, 926}};
+    form.resize(sizes[0]);
+    QCoreApplication::processEvents();
+    int step = 0;
+    for (auto _ : bench) {
+        form.resize(sizes[++step % std::size(sizes)]);
+        QCoreApplication::processEvents();
+        form.repaint();
+    }
+    bench.counters["scale"] = form.Scale();
+}
+BENCHMARK(ResizeStep)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first painted window, with the zoom a former run left: the window,
+// its controls, the pictures for the scale, the score file and the first paint.
+void StartUp(benchmark::State& bench)
+{
+    static QTemporaryDir dir;
+    std::filesystem::current_path(dir.path().toStdString());
+    const double zoom = bench.range(0);
+    for (auto _ : bench) {
+        TForm1 form;
+        form.ReportProblem = [](const QString&) {};
+        form.resize((QSizeF(TForm1::ClientArea) * zoom).toSize());
+        form.show();
+        form.repaint();
+        benchmark::DoNotOptimize(form.Initialized());
+    }
+}
+BENCHMARK(StartUp)->ArgName("zoom")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,9 +6,12 @@
 #include "game/ScoreFile.h"
 #include "statistics/StatisticsWindow.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/Zoom.h"
+#include "view/Dragging.h"
 #include "view/KeyboardPlay.h"
 #include "view/TableAccessibility.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
 #include <QScreen>
@@ -153,8 +156,50 @@ toolkit::PushButton* TForm1::OfferButton(int player) const
 
 void TForm1::OnCreate()
 {
-    if (const QScreen* screen = this->screen())
-        move(OpeningPosition(screen->size(), OuterSize));
+    if (toolkit::RestoreWindowPlacement(*this, ClientArea))
+        return;
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QSize frame = OuterSize - ClientArea;
+    const int zoom = toolkit::ComfortableZoom(ClientArea, frame, screen->availableGeometry().size());
+    resize(ClientArea * zoom);
+    move(OpeningPosition(screen->size(), ClientArea * zoom + frame));
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    toolkit::SaveWindowPlacement(*this, Factor());
+    Surface::closeEvent(event);
+}
+
+void TForm1::OnScaleChanged()
+{
+    LoadControlPictures();
+    if (initialized_) {
+        LoadCardImages();
+        WorkBitmap = BB->Picture().copy();
+        for (int seat = 1; seat <= 4; ++seat) {
+            if (!S.HasPicture[seat] && PictureFrame(seat)->Visible())
+                PictureFrame(seat)->SetPicture(UresKep->Picture());
+        }
+        // A capture kept for a later drag (the hint hand's) follows the scale.
+        if (!BackBitmap.isNull()) {
+            QImage scaled = BackBitmap.scaled(ClientSize() * Scale(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(Scale());
+            BackBitmap = scaled;
+        }
+    }
+    shownPileCard_.fill(-1);
+    shownHandCard_.fill(-1);
+    SyncControls();
+    // Before start-up has run, start-up paints the whole table itself.
+    if (!initialized_) {
+        Invalidate(QRect(QPoint(0, 0), ClientSize()));
+        return;
+    }
+    RepaintAll();
+    view::RedrawDrag(*this);
 }
 
 void TForm1::InitGame()
@@ -246,7 +291,7 @@ void TForm1::ReadScores()
 void TForm1::LoadCardImages()
 {
     for (int card = 0; card <= 32; ++card) {
-        QImage picture = ResourcePicture(QStringLiteral("CARD%1").arg(card));
+        QImage picture = ResourcePicture(QStringLiteral("CARD%1").arg(card), Scale());
         if (card > 0) {
             QImage framed = picture;
             toolkit::Canvas canvas(framed);

@@ -12,6 +12,7 @@
 #include "toolkit/PushButton.h"
 #include "toolkit/Surface.h"
 #include "toolkit/Timer.h"
+#include "view/DragWindow.h"
 
 #include <QPointer>
 
@@ -29,7 +30,7 @@ class TableAccessibility;
 class StatisticsWindow;
 
 // The game's one window: its controls, the game state, and the handlers of every event.
-class TForm1 : public toolkit::Surface, public kebda::TableView {
+class TForm1 : public toolkit::Surface, public kebda::TableView, public view::DragWindow {
     Q_OBJECT
 
 public:
@@ -77,8 +78,8 @@ public:
     std::unique_ptr<view::TableAccessibility> Accessibility;
 
     // Lookups by number, as the rules count them.
-    toolkit::ImageControl* PileImage(int pile) const;
-    toolkit::ImageControl* HandImage(int slot) const;
+    toolkit::ImageControl* PileImage(int pile) const override;
+    toolkit::ImageControl* HandImage(int slot) const override;
     toolkit::ImageControl* ArrowImage(int player) const;
     toolkit::ImageControl* SmileImage(int player) const;
     toolkit::LabelControl* ScoreLabel(int player) const;
@@ -112,7 +113,7 @@ public:
     void RetranslateUi();
 
     // Puts the Board's captions, hints, tags, pictures and visibility on the controls.
-    void SyncControls();
+    void SyncControls() override;
 
     // kebda::TableView
     kebda::LineSink& Memo() override;
@@ -121,12 +122,25 @@ public:
     void FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand) override;
     void LoadPicture() override;
 
+    // view::DragWindow
+    kebda::GameState& State() override { return S; }
+    kebda::Board& Model() override { return B; }
+    kebda::TableView& Rules() override { return *this; }
+    toolkit::Surface& Table() override { return *this; }
+    QImage& Snapshot() override { return BackBitmap; }
+    const QImage& CardFace(int code) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
+    // The control pictures in the copies made for the canvas's scale.
+    void LoadControlPictures();
+    // A new whole scale: every picture again in its copy for it, and the table drawn anew.
+    void OnScaleChanged();
     void BindEvents();
     void ReadScores();
     void LoadCardImages();

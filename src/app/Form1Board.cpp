@@ -78,3 +78,9 @@ void TForm1::RepaintTable()
     SyncControls();
     RepaintAll();
 }
+
+const QImage& TForm1::CardFace(int code)
+{
+    view::GetCard(*this, code, WorkBitmap);
+    return WorkBitmap;
+}

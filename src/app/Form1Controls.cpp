@@ -71,34 +71,24 @@ void TForm1::CreateControls()
     for (int pile = 1; pile <= 4; ++pile)
         PileImage(pile)->SetHint(QString::number(pile));
 
-    const QImage handBack = ResourcePicture("HANDBACK");
     for (int slot = 1; slot <= 8; ++slot) {
         ImageControl* hand = HandImage(slot);
         hand->SetHint(QString::number(slot));
         hand->AutomaticDrag = true;
-        hand->SetPicture(handBack);
     }
 
-    const QImage won = ResourcePicture("SMILE_WIN");
-    const QImage lost = ResourcePicture("SMILE_LOSE");
     for (int player = 1; player <= 4; ++player) {
         ImageControl* smile = SmileImage(player);
         smile->Stretch = true;
         smile->Transparent = true;
         smile->ShowHint = true;
-        smile->SetPicture(player == 1 ? won : lost);
     }
 
-    Arrow1->SetPicture(ResourcePicture("ARROW_DOWN"));
-    Arrow2->SetPicture(ResourcePicture("ARROW_RIGHT"));
-    Arrow3->SetPicture(ResourcePicture("ARROW_UP"));
-    Arrow4->SetPicture(ResourcePicture("ARROW_LEFT"));
     Arrow1->Transparent = Arrow3->Transparent = Arrow4->Transparent = true;
     Arrow1->AutomaticDrag = true;
 
     BB->Stretch = true;
     BB->Transparent = true;
-    BB->SetPicture(ResourcePicture("CARD0"));
 
     QFont scoreFont = font();
     scoreFont.setBold(true);
@@ -113,9 +103,6 @@ void TForm1::CreateControls()
     }
 
     KebdaImage->Transparent = HintHand->Transparent = BBS->Transparent = true;
-    KebdaImage->SetPicture(ResourcePicture("LOGO"));
-    HintHand->SetPicture(ResourcePicture("HINTHAND"));
-    BBS->SetPicture(ResourcePicture("BBS"));
 
     for (int player = 1; player <= 4; ++player) {
         ImageControl* frame = PictureFrame(player);
@@ -127,19 +114,15 @@ void TForm1::CreateControls()
     }
 
     UresKep->Center = true;
-    UresKep->SetPicture(ResourcePicture("URESKEP"));
 
     Start->SetCaption(QString());
-    Start->SetGlyph(ResourcePicture("GLYPH_START"));
     PASS->SetCaption(QString());
-    PASS->SetGlyph(ResourcePicture("GLYPH_PASS"));
     // The offer buttons' captions live in the board model, which the buttons mirror.
     for (int player = 2; player <= 4; ++player)
         B.Offer[player].Caption = "99";
     B.Offer[1].Caption = "99  ";
-    SL1->SetGlyph(ResourcePicture("GLYPH_SL1"));
     HelpButton->SetCursorShape(Qt::WhatsThisCursor);
-    HelpButton->SetGlyph(ResourcePicture("GLYPH_HELP"));
+    LoadControlPictures();
     DMemo->setPlainText(QStringLiteral("DMemo"));
 
     setTabOrder(Start, PASS);
@@ -149,4 +132,30 @@ void TForm1::CreateControls()
     setTabOrder(SL4, SL1);
     setTabOrder(SL1, HelpButton);
     setTabOrder(HelpButton, DMemo);
+}
+
+void TForm1::LoadControlPictures()
+{
+    const int scale = Scale();
+    auto picture = [scale](const char* name) { return ResourcePicture(QString::fromLatin1(name), scale); };
+    const QImage handBack = picture("HANDBACK");
+    for (int slot = 1; slot <= 8; ++slot)
+        HandImage(slot)->SetPicture(handBack);
+    const QImage won = picture("SMILE_WIN");
+    const QImage lost = picture("SMILE_LOSE");
+    for (int player = 1; player <= 4; ++player)
+        SmileImage(player)->SetPicture(player == 1 ? won : lost);
+    Arrow1->SetPicture(picture("ARROW_DOWN"));
+    Arrow2->SetPicture(picture("ARROW_RIGHT"));
+    Arrow3->SetPicture(picture("ARROW_UP"));
+    Arrow4->SetPicture(picture("ARROW_LEFT"));
+    BB->SetPicture(picture("CARD0"));
+    KebdaImage->SetPicture(picture("LOGO"));
+    HintHand->SetPicture(picture("HINTHAND"));
+    BBS->SetPicture(picture("BBS"));
+    UresKep->SetPicture(picture("URESKEP"));
+    Start->SetGlyph(picture("GLYPH_START"));
+    PASS->SetGlyph(picture("GLYPH_PASS"));
+    SL1->SetGlyph(picture("GLYPH_SL1"));
+    HelpButton->SetGlyph(picture("GLYPH_HELP"));
 }

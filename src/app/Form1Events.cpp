@@ -6,6 +6,7 @@
 #include "game/NewDeal.h"
 #include "game/TurnEngine.h"
 #include "statistics/StatisticsWindow.h"
+#include "toolkit/Zoom.h"
 #include "view/CardFlight.h"
 #include "view/Dragging.h"
 #include "view/HelpAndHint.h"
@@ -22,6 +23,7 @@ void TForm1::BindEvents()
     Events.KeyDown = [this](int key, Qt::KeyboardModifiers shift) { this->OnKeyDown(key, shift); };
     Events.KeyCommand = [this](const QKeyEvent& key) { return Keyboard->OnKey(key); };
     GoTimer.OnTimer = [this] { GoTimerOn(); };
+    Events.ScaleChanged = [this] { OnScaleChanged(); };
 
     Start->OnClick = [this](toolkit::Control&) { NewGame(); };
     auto pass = [this](toolkit::Control&) {
@@ -41,7 +43,10 @@ void TForm1::BindEvents()
     }
     for (int player = 1; player <= 4; ++player)
         PictureFrame(player)->OnClick = [this](toolkit::Control& frame) { view::PictureClick(*this, frame.Tag); };
-    view::BindDragEvents(*this);
+    view::BindDragEvents(*this,
+                         {DM, DP, DT, DZ, H1, H2, H3, H4, H5, H6, H7, H8, Smile1, Smile2, Smile3, Smile4, Arrow1, PText1,
+                          PText2, PText3, PText4, PL1, PL2, PL3, PL4, PASS},
+                         {Start, SL1, SL2, SL3, SL4});
     view::BindHelpEvents(*this);
 }
 
@@ -89,6 +94,10 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
         ShowStatistics();
     if (key == Qt::Key_F4)
         SettingsDialog::Edit(this);
+    if (const toolkit::ZoomKey zoom = toolkit::ZoomKeyOf(key, shift); zoom != toolkit::ZoomKey::None)
+        toolkit::ZoomWindow(*this, ClientArea, toolkit::NextZoom(Factor(), zoom));
+    if (key == Qt::Key_F11)
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 void TForm1::ShowStatistics()

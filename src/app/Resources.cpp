@@ -1,5 +1,7 @@
 #include "app/Resources.h"
 
+#include <QFile>
+
 #include <stdexcept>
 
 static void EnsureResources()
@@ -11,11 +13,15 @@ static void EnsureResources()
     (void)registered;
 }
 
-QImage ResourcePicture(const QString& name)
+QImage ResourcePicture(const QString& name, int scale)
 {
     EnsureResources();
-    QImage picture(QStringLiteral(":/") + name);
+    const QString scaled = QStringLiteral(":/%1x/%2").arg(scale).arg(name);
+    const bool ownCopy = scale > 1 && QFile::exists(scaled);
+    QImage picture(ownCopy ? scaled : QStringLiteral(":/") + name);
     if (picture.isNull())
         throw std::runtime_error("missing built-in picture " + name.toStdString());
-    return picture.convertToFormat(QImage::Format_RGB32);
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ownCopy ? scale : 1);
+    return picture;
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
-// A picture built into the program, by its resource name ("CARD0", "SMILE_WIN" …).
+// A picture built into the program, by its resource name ("CARD0", "SMILE_WIN" …), in the
+// copy made for a whole scale (its device pixel ratio says which). A scale without a copy of
+// its own gets the 1× picture, which the canvas enlarges.
 // A missing one is a broken build: it throws, and the program says so and stops.
-QImage ResourcePicture(const QString& name);
+QImage ResourcePicture(const QString& name, int scale = 1);

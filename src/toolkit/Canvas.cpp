@@ -1,5 +1,7 @@
 #include "toolkit/Canvas.h"
 
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace toolkit {
@@ -11,27 +13,57 @@ QRgb TransparentColorOf(const QImage& picture)
     return picture.pixel(0, picture.height() - 1) | 0xff000000u;
 }
 
-Canvas::Canvas(QImage& image) : image_(image), clip_(image.rect())
+int ScaleOf(const QImage& picture)
 {
+    return std::max(1, static_cast<int>(std::lround(picture.devicePixelRatio())));
+}
+
+QSize TableSizeOf(const QImage& picture)
+{
+    const int k = ScaleOf(picture);
+    return QSize(picture.width() / k, picture.height() / k);
+}
+
+Canvas::Canvas(QImage& image) : image_(&image), scale_(ScaleOf(image))
+{
+    ResetClip();
+}
+
+QRect Canvas::Device(const QRect& r) const
+{
+    return QRect(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_);
 }
 
 void Canvas::SetClip(const QRect& clip)
 {
-    clip_ = clip & image_.rect();
+    clip_ = clip & QRect(QPoint(0, 0), TableSizeOf(*image_));
+    deviceClip_ = Device(clip_);
 }
 
 void Canvas::ResetClip()
 {
-    clip_ = image_.rect();
+    SetClip(QRect(QPoint(0, 0), TableSizeOf(*image_)));
 }
 
-// Writes n source pixels into a row, honouring the copy mode; `clear` pixels are skipped
-// when skipClear is set.
+QImage Canvas::AtScale(const QImage& picture) const
+{
+    const QImage rgb =
+        picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    if (ScaleOf(rgb) == scale_)
+        return rgb;
+    // Repeating pixels keeps the transparent colour exact; only pictures without a copy for
+    // this scale come this way.
+    QImage resized = rgb.scaled(TableSizeOf(rgb) * scale_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    resized.setDevicePixelRatio(scale_);
+    return resized;
+}
+
+// Writes n source pixels (RGB32, so opaque) into a row, honouring the copy mode; `clear`
+// pixels are skipped when skipClear is set.
 static void PutRow(QRgb* to, const QRgb* from, int n, CopyMode mode, bool skipClear, QRgb clear)
 {
     if (!skipClear && mode == CopyMode::Plain) {
-        for (int i = 0; i < n; ++i)
-            to[i] = from[i] | 0xff000000u;
+        std::memmove(to, from, sizeof(QRgb) * n);
         return;
     }
     for (int i = 0; i < n; ++i) {
@@ -44,15 +76,15 @@ static void PutRow(QRgb* to, const QRgb* from, int n, CopyMode mode, bool skipCl
 
 QRgb* Canvas::Row(int y)
 {
-    return reinterpret_cast<QRgb*>(image_.scanLine(y));
+    return reinterpret_cast<QRgb*>(image_->scanLine(y));
 }
 
 void Canvas::FillRect(const QRect& r)
 {
-    const QRect area = r & clip_;
+    const QRect area = Device(r) & deviceClip_;
     const QRgb color = Brush.rgb();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        QRgb* line = Row(y);
         std::fill(line + area.left(), line + area.right() + 1, color);
     }
 }
@@ -78,32 +110,36 @@ void Canvas::Rectangle(const QRect& r)
 
 void Canvas::SetPixel(int x, int y, QColor color)
 {
-    if (clip_.contains(x, y))
-        reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color.rgb();
+    const QColor brush = Brush;
+    Brush = color;
+    FillRect(QRect(x, y, 1, 1));
+    Brush = brush;
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture, bool transparent)
 {
     if (picture.isNull())
         return;
-    const QImage source = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
-                              ? picture
-                              : picture.convertToFormat(QImage::Format_RGB32);
+    const QImage source = AtScale(picture);
     const QRgb clear = TransparentColorOf(source);
-    const QRect area = QRect(x, y, source.width(), source.height()) & clip_;
+    const int dx = x * scale_;
+    const int dy = y * scale_;
+    const QRect area = QRect(dx, dy, source.width(), source.height()) & deviceClip_;
     for (int ty = area.top(); ty <= area.bottom(); ++ty) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y)) + (area.left() - x);
+        const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - dy)) + (area.left() - dx);
         PutRow(Row(ty) + area.left(), from, area.width(), Mode, transparent, clear);
     }
 }
 
-void Canvas::StretchDraw(const QRect& target, const QImage& picture, bool transparent)
+void Canvas::StretchDraw(const QRect& tableTarget, const QImage& picture, bool transparent)
 {
-    if (picture.isNull() || target.isEmpty())
+    if (picture.isNull() || tableTarget.isEmpty())
         return;
+    // The picture's own pixels are sampled, so a sharp copy stays sharp at any scale.
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     const QRgb clear = TransparentColorOf(source);
-    const QRect area = target & clip_;
+    const QRect target = Device(tableTarget);
+    const QRect area = target & deviceClip_;
     if (area.isEmpty())
         return;
     const int sw = source.width();
@@ -118,18 +154,18 @@ void Canvas::StretchDraw(const QRect& target, const QImage& picture, bool transp
     }
 }
 
-void Canvas::CopyRect(const QRect& to, const QImage& source, const QRect& from)
+void Canvas::CopyRect(const QRect& to, const QImage& picture, const QRect& from)
 {
+    const QImage source = AtScale(picture);
     // Clip the source to the image, then the destination to the clip, moving both together.
-    QRect src = from & source.rect();
-    QRect dst = src.translated(to.topLeft() - from.topLeft());
-    dst &= clip_;
-    src = dst.translated(from.topLeft() - to.topLeft());
+    QRect src = Device(from) & source.rect();
+    const QPoint shift = (to.topLeft() - from.topLeft()) * scale_;
+    QRect dst = src.translated(shift) & deviceClip_;
+    src = dst.translated(-shift);
     if (dst.isEmpty())
         return;
-    const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
     for (int dy = 0; dy < dst.height(); ++dy) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(src.top() + dy)) + src.left();
+        const QRgb* line = reinterpret_cast<const QRgb*>(source.constScanLine(src.top() + dy)) + src.left();
         PutRow(Row(dst.top() + dy) + dst.left(), line, dst.width(), Mode, false, 0);
     }
 }

@@ -17,14 +17,24 @@ inline QRect Span(int left, int top, int right, int bottom)
 // The colour a bitmap treats as see-through: that of its lower-left pixel.
 QRgb TransparentColorOf(const QImage& picture);
 
+// A picture's size in table units: its pixels divided by the scale it was made for.
+QSize TableSizeOf(const QImage& picture);
+
+// The whole scale a picture was made for (its device pixel ratio): 1, 2 or 3.
+int ScaleOf(const QImage& picture);
+
 // Drawing operations on an RGB32 image, with a brush, a black pen, a copy mode and a clip.
 // Every operation stays inside the clip, which is the whole image unless set.
+// Coordinates are table units; an image made for a whole scale k (its device pixel ratio)
+// holds k × k pixels per unit, and every operation multiplies its rectangles by k. A picture
+// made for the canvas's scale is copied pixel for pixel; another one is enlarged to it.
 class Canvas {
 public:
     explicit Canvas(QImage& image);
 
-    QImage& Image() { return image_; }
-    const QImage& Image() const { return image_; }
+    QImage& Image() { return *image_; }
+    const QImage& Image() const { return *image_; }
+    int Scale() const { return scale_; }
 
     QColor Brush = Qt::white;
     QColor Pen = Qt::black;
@@ -49,9 +59,14 @@ public:
 
 private:
     QRgb* Row(int y);
+    QRect Device(const QRect& r) const;
+    // The picture as it is drawn here: itself when made for this scale, else resized to it.
+    QImage AtScale(const QImage& picture) const;
 
-    QImage& image_;
-    QRect clip_;
+    QImage* image_;
+    int scale_;
+    QRect clip_;        // table units
+    QRect deviceClip_;  // the same in the image's pixels
 };
 
 } // namespace toolkit

@@ -21,7 +21,8 @@ void ImageControl::Paint(Canvas& canvas) const
     }
     QPoint at = bounds.topLeft();
     if (Center)
-        at += QPoint((bounds.width() - picture_.width()) / 2, (bounds.height() - picture_.height()) / 2);
+        at += QPoint((bounds.width() - TableSizeOf(picture_).width()) / 2,
+                     (bounds.height() - TableSizeOf(picture_).height()) / 2);
     canvas.Draw(at.x(), at.y(), picture_, Transparent);
 }
 

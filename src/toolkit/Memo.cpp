@@ -5,13 +5,9 @@
 namespace toolkit {
 
 Memo::Memo(Surface& surface, const QString& name, const QRect& bounds, bool visible)
-    : QPlainTextEdit(&surface), Control(name)
+    : QPlainTextEdit(&surface), WindowedControl(surface, *this, name, bounds, visible)
 {
-    setObjectName(name);
-    setGeometry(bounds);
-    setVisible(visible);
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    surface.AddWindowed(this, this);
 }
 
 QStringList Memo::Lines() const

@@ -7,15 +7,13 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include <cmath>
+
 namespace toolkit {
 
 PushButton::PushButton(Surface& surface, const QString& name, const QRect& bounds, bool visible)
-    : QPushButton(&surface), Control(name)
+    : QPushButton(&surface), WindowedControl(surface, *this, name, bounds, visible)
 {
-    setObjectName(name);
-    setGeometry(bounds);
-    setVisible(visible);
-    surface.AddWindowed(this, this);
     connect(this, &QPushButton::clicked, this, [this] {
         if (OnClick)
             OnClick(*this);
@@ -53,21 +51,30 @@ void PushButton::SetGlyph(const QImage& glyph)
 {
     QPixmap pixmap = QPixmap::fromImage(glyph);
     pixmap.setMask(QBitmap::fromImage(glyph.createMaskFromColor(TransparentColorOf(glyph), Qt::MaskInColor)));
+    pixmap.setDevicePixelRatio(ScaleOf(glyph));
     setIcon(QIcon(pixmap));
-    setIconSize(glyph.size());
+    glyphSize_ = TableSizeOf(glyph);
+    Rescale(surface_.Factor());
 }
 
 void PushButton::SetBold(bool bold)
 {
-    QFont f = font();
+    QFont f = BaseFont;
     f.setBold(bold);
-    setFont(f);
+    SetBaseFont(f);
 }
 
 void PushButton::SetCursorShape(Qt::CursorShape shape)
 {
     Cursor = shape;
     setCursor(shape);
+}
+
+void PushButton::Rescale(qreal factor)
+{
+    WindowedControl::Rescale(factor);
+    if (glyphSize_.isValid())
+        setIconSize(QSize(int(std::lround(glyphSize_.width() * factor)), int(std::lround(glyphSize_.height() * factor))));
 }
 
 void PushButton::mousePressEvent(QMouseEvent* event)

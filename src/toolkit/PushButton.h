@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Control.h"
+#include "toolkit/WindowedControl.h"
 
 #include <QPushButton>
 
@@ -9,24 +9,23 @@ namespace toolkit {
 class Surface;
 
 // A push button, optionally with a glyph whose lower-left colour is see-through.
-class PushButton : public QPushButton, public Control {
+class PushButton : public QPushButton, public WindowedControl {
 public:
     PushButton(Surface& surface, const QString& name, const QRect& bounds, bool visible);
 
-    QRect Bounds() const override { return geometry(); }
-    void SetBounds(const QRect& bounds) override { setGeometry(bounds); }
-    bool Visible() const override { return !isHidden(); }
-    void SetVisible(bool visible) override { setVisible(visible); }
     void SetHint(const QString& hint) override;
     // The key that does what a click does, named in the tooltip after the hint.
     void SetKeyHint(const QString& keyHint);
 
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
+    // A glyph made for a whole scale (its device pixel ratio) shows at its size in table units.
     void SetGlyph(const QImage& glyph);
     void SetBold(bool bold);
     void SetCursorShape(Qt::CursorShape shape);
     void SetShowHint(bool show);
+
+    void Rescale(qreal factor) override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -35,6 +34,7 @@ private:
     void ShowToolTip();
 
     QString keyHint_;
+    QSize glyphSize_;
 };
 
 } // namespace toolkit

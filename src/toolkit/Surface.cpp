@@ -1,6 +1,7 @@
 #include "toolkit/Surface.h"
 
 #include "toolkit/GraphicControl.h"
+#include "toolkit/WindowedControl.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -16,26 +17,29 @@ namespace toolkit {
 
 namespace {
 
-bool IsWholeRatio(qreal ratio)
-{
-    return qFuzzyCompare(ratio, std::round(ratio));
-}
+// Float noise in a factor computed from sizes must not cost a whole scale.
+constexpr double Slack = 1e-6;
 
-// At a fractional ratio a smoothed canvas pixel reaches into its neighbours' screen pixels,
-// and the repaint area is rounded to whole screen pixels: repainting one canvas pixel more
-// around a change leaves no stale edge behind, such as a trail of a flying card.
-QRect ScreenArea(const QRect& area, qreal ratio)
+// Rows of one copy to the screen that the painter keeps on its own thread (from 96 rows on
+// it splits the work among threads), and the largest copy worth cutting into such bands.
+constexpr int BandRows = 95;
+constexpr qint64 BandedPixels = 512 * 512;
+
+QImage CanvasImage(QSize tableSize, int scale, QColor color)
 {
-    return IsWholeRatio(ratio) ? area : area.adjusted(-1, -1, 1, 1);
+    QImage image(tableSize * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(color);
+    return image;
 }
 
 } // namespace
 
-Surface::Surface(QSize clientSize, QWidget* parent)
-    : QWidget(parent), image_(clientSize, QImage::Format_RGB32), canvas_(image_)
+Surface::Surface(QSize tableSize, QWidget* parent)
+    : QWidget(parent), tableSize_(tableSize), image_(CanvasImage(tableSize, 1, Color)), canvas_(image_)
 {
-    image_.fill(Color);
-    resize(clientSize);
+    resize(tableSize);
+    setMinimumSize(tableSize);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     qApp->installEventFilter(this);
@@ -44,6 +48,79 @@ Surface::Surface(QSize clientSize, QWidget* parent)
 Surface::~Surface()
 {
     qApp->removeEventFilter(this);
+}
+
+QRect Surface::WidgetRect(const QRect& table) const
+{
+    auto at = [this](int units) { return int(std::lround(units * factor_)); };
+    const int left = at(table.left());
+    const int top = at(table.top());
+    return QRect(origin_.x() + left, origin_.y() + top, at(table.left() + table.width()) - left,
+                 at(table.top() + table.height()) - top);
+}
+
+QPoint Surface::WidgetPoint(QPoint table) const
+{
+    // The middle of the unit's pixels, rounded so that TablePoint gives the unit back.
+    auto at = [this](int units) { return int(std::ceil(units * factor_ + (factor_ - 1) / 2 - Slack)); };
+    return origin_ + QPoint(at(table.x()), at(table.y()));
+}
+
+QPoint Surface::TablePoint(QPointF widget) const
+{
+    const QPointF units = (widget - QPointF(origin_)) / factor_;
+    return QPoint(int(std::floor(units.x() + Slack)), int(std::floor(units.y() + Slack)));
+}
+
+void Surface::Relayout()
+{
+    const qreal ratio = devicePixelRatioF();
+    factor_ = std::max<qreal>(1, std::min(qreal(width()) / tableSize_.width(), qreal(height()) / tableSize_.height()));
+    const qreal deviceFactor = factor_ * ratio;
+    const bool whole = std::abs(deviceFactor - std::round(deviceFactor)) < Slack && std::round(deviceFactor) <= MaxScale;
+    const int scale = std::clamp(int(std::ceil(deviceFactor - Slack)), 1, MaxScale);
+    const QSize shown = whole ? tableSize_ * scale
+                              : QSize(int(std::lround(tableSize_.width() * deviceFactor)),
+                                      int(std::lround(tableSize_.height() * deviceFactor)));
+    origin_ = QPoint(int((width() - shown.width() / ratio) / 2), int((height() - shown.height() / ratio) / 2));
+
+    const bool newScale = scale != canvas_.Scale();
+    if (newScale) {
+        image_ = CanvasImage(tableSize_, scale, Color);
+        canvas_ = Canvas(image_);
+    }
+    if (whole) {
+        screen_ = QImage();
+        resampler_ = Resampler();
+    } else {
+        screen_ = QImage(shown, QImage::Format_RGB32);
+        screen_.setDevicePixelRatio(ratio);
+        resampler_ = Resampler(image_.size(), shown);
+        stale_ = QRegion(QRect(QPoint(0, 0), tableSize_));
+    }
+    for (const auto& [control, widget] : windowed_)
+        control->Rescale(factor_);
+    if (newScale) {
+        pending_ = QRegion();
+        if (Events.ScaleChanged)
+            Events.ScaleChanged();
+        else
+            Render(QRect(QPoint(0, 0), tableSize_));
+    }
+    update();
+}
+
+void Surface::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Relayout();
+}
+
+void Surface::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The screen, and with it the device pixel ratio, is known for sure once shown.
+    Relayout();
 }
 
 void Surface::BringToFront(GraphicControl* control)
@@ -55,25 +132,38 @@ void Surface::BringToFront(GraphicControl* control)
     Invalidate(control->Bounds());
 }
 
-void Surface::AddWindowed(Control* control, QWidget* widget)
+void Surface::AddWindowed(WindowedControl* control, QWidget* widget)
 {
     windowed_.emplace_back(control, widget);
 }
 
+QRect Surface::ScreenArea(const QRect& table) const
+{
+    if (!Reduced())
+        return WidgetRect(table);
+    // A reduced pixel mixes its neighbours: one more screen pixel around the change.
+    const qreal ratio = devicePixelRatioF();
+    const QRect device = resampler_.TargetArea(QRect(table.topLeft() * Scale(), table.size() * Scale()));
+    const QRectF widget(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
+    return widget.translated(origin_).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 void Surface::Invalidate(const QRect& r)
 {
-    const QRect area = r & image_.rect();
+    const QRect area = r & QRect(QPoint(0, 0), tableSize_);
     if (area.isEmpty())
         return;
     pending_ += area;
-    update(ScreenArea(area, devicePixelRatioF()));
+    update(ScreenArea(area));
 }
 
 void Surface::Render(const QRect& r)
 {
-    const QRect area = r & image_.rect();
+    const QRect area = r & QRect(QPoint(0, 0), tableSize_);
     if (area.isEmpty())
         return;
+    if (Reduced())
+        stale_ += area;
     canvas_.Mode = CopyMode::Plain;
     canvas_.SetClip(area);
     canvas_.Brush = Color;
@@ -116,24 +206,60 @@ void Surface::UpdateNow()
 
 void Surface::ShowNow(const QRect& r)
 {
-    const QRect area = r & image_.rect();
-    if (!area.isEmpty() && isVisible())
-        repaint(ScreenArea(area, devicePixelRatioF()));
+    const QRect area = r & QRect(QPoint(0, 0), tableSize_);
+    if (area.isEmpty())
+        return;
+    if (Reduced())
+        stale_ += area;
+    if (isVisible())
+        repaint(ScreenArea(area));
+}
+
+void Surface::Reduce()
+{
+    if (!Reduced() || stale_.isEmpty())
+        return;
+    const int scale = Scale();
+    for (const QRect& r : stale_)
+        resampler_.Apply(image_, screen_, resampler_.TargetArea(QRect(r.topLeft() * scale, r.size() * scale)));
+    stale_ = QRegion();
 }
 
 void Surface::paintEvent(QPaintEvent* event)
 {
     RenderPending();
     QPainter painter(this);
-    painter.fillRect(event->rect(), Color);
-    // The painter scales the canvas by the device pixel ratio. A whole ratio repeats each
-    // pixel and stays crisp; a fractional one is smoothed, and drawn whole under the clip
-    // so that a partial repaint samples the same neighbours as a full one and leaves no seam.
-    if (IsWholeRatio(devicePixelRatioF())) {
-        painter.drawImage(event->rect().topLeft(), image_, event->rect() & image_.rect());
-    } else {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QPoint(0, 0), image_);
+    // The table's colour around the table; the table itself is drawn over whole.
+    const QRect shown = Reduced() ? QRectF(origin_, QSizeF(screen_.size()) / devicePixelRatioF()).toAlignedRect()
+                                  : WidgetRect(QRect(QPoint(0, 0), tableSize_));
+    if (!shown.contains(event->rect())) {
+        for (const QRect& margin : event->region() - shown)
+            painter.fillRect(margin, Color);
+    }
+    if (Reduced()) {
+        Reduce();
+        painter.drawImage(origin_, screen_);
+        return;
+    }
+    // Whole scales: the canvas's pixels go to the screen's pixels one to one.
+    const QRect area = event->rect() & shown;
+    if (area.isEmpty())
+        return;
+    const qreal perPixel = image_.width() / qreal(shown.width());
+    const QRectF source(QPointF(area.topLeft() - shown.topLeft()) * perPixel, QSizeF(area.size()) * perPixel);
+    // The canvas's pixels read at the screen's ratio, so the painter copies them one to one.
+    QImage pixels(image_.constBits(), image_.width(), image_.height(), image_.bytesPerLine(), image_.format());
+    pixels.setDevicePixelRatio(devicePixelRatioF());
+    const QRect from = source.toRect();
+    if (qint64(from.width()) * from.height() > BandedPixels) {
+        painter.drawImage(area.topLeft(), pixels, from);
+        return;
+    }
+    // A copy this small is quicker in bands: a taller one is handed to worker threads,
+    // whose start costs more than the copy (a drag step at 2× took six times as long).
+    for (int top = 0; top < from.height(); top += BandRows) {
+        const QRect band(from.left(), from.top() + top, from.width(), std::min(BandRows, from.height() - top));
+        painter.drawImage(QPointF(area.left(), area.top() + top / devicePixelRatioF()), pixels, band);
     }
 }
 
@@ -146,31 +272,37 @@ GraphicControl* Surface::GraphicAt(QPoint p) const
     return nullptr;
 }
 
-bool Surface::OnCanvas(QPoint p) const
+bool Surface::OnCanvas(QPoint widget) const
 {
-    return rect().contains(p) && !childAt(p);
+    return rect().contains(widget) && QRect(QPoint(0, 0), tableSize_).contains(TablePoint(widget)) && !childAt(widget);
 }
 
-Control* Surface::ControlAt(QPoint p) const
+Control* Surface::ControlAtWidget(QPoint widget) const
 {
     // The widget Qt would give the pointer to, topmost as Qt stacks them.
-    if (const QWidget* child = childAt(p)) {
-        for (const auto& [control, widget] : windowed_) {
-            if (widget == child || widget->isAncestorOf(child))
+    if (const QWidget* child = childAt(widget)) {
+        for (const auto& [control, w] : windowed_) {
+            if (w == child || w->isAncestorOf(child))
                 return control;
         }
         return nullptr;
     }
-    return GraphicAt(p);
+    return GraphicAt(TablePoint(widget));
+}
+
+Control* Surface::ControlAt(QPoint p) const
+{
+    return ControlAtWidget(WidgetPoint(p));
 }
 
 void Surface::mousePressEvent(QMouseEvent* event)
 {
-    pointer_ = event->position().toPoint();
-    pressPoint_ = pointer_;
+    const QPoint widget = event->position().toPoint();
+    pointer_ = TablePoint(event->position());
+    pressPoint_ = widget;
     // A press that a widget passed on (a disabled button, the memo's frame) is not for the
     // controls it covers.
-    const bool onCanvas = OnCanvas(pointer_);
+    const bool onCanvas = OnCanvas(widget);
     pressed_ = onCanvas ? GraphicAt(pointer_) : nullptr;
     pressedOnWindow_ = onCanvas && pressed_ == nullptr;
     dragSource_ = nullptr;
@@ -182,18 +314,19 @@ void Surface::mousePressEvent(QMouseEvent* event)
 
 void Surface::mouseMoveEvent(QMouseEvent* event)
 {
-    pointer_ = event->position().toPoint();
+    const QPoint widget = event->position().toPoint();
+    pointer_ = TablePoint(event->position());
     if (dragSource_ && !dragging_
-        && (pointer_ - pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
+        && (widget - pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
         dragging_ = true;
         pressed_ = nullptr;
     }
     if (dragging_) {
-        const bool accepted = DragOverAt(pointer_);
+        const bool accepted = DragOverAt(widget);
         setCursor(accepted ? dragSource_->DragCursor : Qt::ForbiddenCursor);
         return;
     }
-    if (event->buttons() != Qt::NoButton || !OnCanvas(pointer_))
+    if (event->buttons() != Qt::NoButton || !OnCanvas(widget))
         return;
     GraphicControl* under = GraphicAt(pointer_);
     setCursor(under ? under->Cursor : Qt::ArrowCursor);
@@ -201,27 +334,27 @@ void Surface::mouseMoveEvent(QMouseEvent* event)
         Events.MouseMove();
 }
 
-bool Surface::DragOverAt(QPoint p)
+bool Surface::DragOverAt(QPoint widget)
 {
-    if (!rect().contains(p))
+    if (!rect().contains(widget) || !QRect(QPoint(0, 0), tableSize_).contains(TablePoint(widget)))
         return false;
-    Control* target = ControlAt(p);
+    Control* target = ControlAtWidget(widget);
     const DragOverHandler& handler = target ? target->OnDragOver : Events.DragOver;
     if (!handler)
         return false;
     bool accept = true;
-    handler(DragEvent{target, dragSource_, p}, accept);
+    handler(DragEvent{target, dragSource_, TablePoint(widget)}, accept);
     return accept;
 }
 
-void Surface::DropAt(QPoint p)
+void Surface::DropAt(QPoint widget)
 {
-    if (!DragOverAt(p))
+    if (!DragOverAt(widget))
         return;
-    Control* target = ControlAt(p);
+    Control* target = ControlAtWidget(widget);
     const DropHandler& handler = target ? target->OnDragDrop : Events.DragDrop;
     if (handler)
-        handler(DragEvent{target, dragSource_, p});
+        handler(DragEvent{target, dragSource_, TablePoint(widget)});
 }
 
 void Surface::EndDrag()
@@ -233,16 +366,17 @@ void Surface::EndDrag()
 
 void Surface::mouseReleaseEvent(QMouseEvent* event)
 {
-    pointer_ = event->position().toPoint();
+    const QPoint widget = event->position().toPoint();
+    pointer_ = TablePoint(event->position());
     if (dragging_) {
-        DropAt(pointer_);
+        DropAt(widget);
         EndDrag();
         return;
     }
     dragSource_ = nullptr;
     if (event->button() != Qt::LeftButton)
         return;
-    const bool onCanvas = OnCanvas(pointer_);
+    const bool onCanvas = OnCanvas(widget);
     GraphicControl* under = onCanvas ? GraphicAt(pointer_) : nullptr;
     if (pressed_ && under == pressed_ && pressed_->OnClick)
         pressed_->OnClick(*pressed_);
@@ -256,9 +390,9 @@ bool Surface::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        GraphicControl* under = GraphicAt(help->pos());
+        GraphicControl* under = OnCanvas(help->pos()) ? GraphicAt(TablePoint(help->pos())) : nullptr;
         if (under && under->ShowHint && !under->Hint().isEmpty())
-            QToolTip::showText(help->globalPos(), under->Hint(), this, under->Bounds());
+            QToolTip::showText(help->globalPos(), under->Hint(), this, WidgetRect(under->Bounds()));
         else
             QToolTip::hideText();
         return true;

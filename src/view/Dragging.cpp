@@ -1,9 +1,9 @@
 #include "view/Dragging.h"
 
-#include "app/Form1.h"
 #include "game/Piles.h"
+#include "toolkit/ImageControl.h"
+#include "toolkit/Surface.h"
 #include "view/TableColors.h"
-#include "view/TablePainting.h"
 
 namespace view {
 
@@ -17,7 +17,7 @@ constexpr int CardWidth = 80;
 constexpr int CardBottom = HandTop + 131;
 
 // The hand slot of a hand image; 0 for any other control, whose drags are not card drags.
-int HandSlotOf(const TForm1& form, const toolkit::Control* control)
+int HandSlotOf(const DragWindow& form, const toolkit::Control* control)
 {
     for (int slot = 1; slot <= 8; ++slot)
         if (form.HandImage(slot) == control)
@@ -26,43 +26,42 @@ int HandSlotOf(const TForm1& form, const toolkit::Control* control)
 }
 
 // The pointer in client coordinates, so the pile under it is the one the person sees.
-void TakePointer(TForm1& form)
+void TakePointer(DragWindow& form)
 {
-    form.S.PointerX = form.Pointer().x();
-    form.S.PointerY = form.Pointer().y();
+    form.State().PointerX = form.Table().Pointer().x();
+    form.State().PointerY = form.Table().Pointer().y();
 }
 
-void RestoreFromBack(TForm1& form, const QRect& r)
+void RestoreFromBack(DragWindow& form, const QRect& r)
 {
-    toolkit::Canvas& canvas = form.WindowCanvas();
+    toolkit::Canvas& canvas = form.Table().WindowCanvas();
     canvas.Mode = toolkit::CopyMode::Plain;
-    canvas.CopyRect(r, form.BackBitmap, r);
+    canvas.CopyRect(r, form.Snapshot(), r);
 }
 
 // The snapshot becomes the hand without the dragged card: its visible strip turns to table,
 // and the card before it, no longer covered, is drawn whole.
-void LiftCard(TForm1& form)
+void LiftCard(DragWindow& form)
 {
-    const kebda::GameState& s = form.S;
+    const kebda::GameState& s = form.State();
     const int slot = s.DragSlot;
     const int left = HandLeft + HandStep * (slot - 1);
     const bool nothingOnTheRight = slot == 8 || s.Hands[1][slot + 1] == 0;
-    toolkit::Canvas back(form.BackBitmap);
+    toolkit::Canvas back(form.Snapshot());
     back.Brush = Teal;
     back.FillRect(toolkit::Span(left, HandTop, left + (nothingOnTheRight ? CardWidth : HandStep), CardBottom));
     if (slot > 1 && s.Hands[1][slot - 1] != 0) {
-        GetCard(form, s.Hands[1][slot - 1], form.WorkBitmap);
-        back.Draw(left - HandStep, HandTop, form.WorkBitmap, false);
+        back.Draw(left - HandStep, HandTop, form.CardFace(s.Hands[1][slot - 1]), false);
     }
 }
 
-void StartDrag(TForm1& form, const toolkit::Control& source, int slot)
+void StartDrag(DragWindow& form, const toolkit::Control& source, int slot)
 {
-    kebda::GameState& s = form.S;
+    kebda::GameState& s = form.State();
     // The hint hand captured the table before it showed itself; that capture is used.
-    const bool hintShown = form.B.HintHandVisible;
+    const bool hintShown = form.Model().HintHandVisible;
     if (hintShown) {
-        form.B.HintHandVisible = false;
+        form.Model().HintHandVisible = false;
         form.Refresh();
     }
     s.DragIdle = false;
@@ -72,14 +71,14 @@ void StartDrag(TForm1& form, const toolkit::Control& source, int slot)
     s.DragLastY = source.Top();
     s.DragSlot = slot;
     if (!hintShown)
-        form.BackBitmap = form.WindowCanvas().Image().copy();
+        form.Snapshot() = form.Table().WindowCanvas().Image().copy();
     LiftCard(form);
 }
 
 // Uncovers the bands the card leaves and draws it at its new place; nothing else is painted.
-void FollowPointer(TForm1& form, const QImage& card)
+void FollowPointer(DragWindow& form, const QImage& card)
 {
-    kebda::GameState& s = form.S;
+    kebda::GameState& s = form.State();
     const int x = s.PointerX + s.DragOffsetX;
     const int y = s.PointerY + s.DragOffsetY;
     if (x == s.DragLastX && y == s.DragLastY)
@@ -96,13 +95,13 @@ void FollowPointer(TForm1& form, const QImage& card)
                                : toolkit::Span(s.DragLastX - 1, y + 131, s.DragLastX + 81, s.DragLastY + 131);
         RestoreFromBack(form, down);
     }
-    form.WindowCanvas().Draw(x, y, card, false);
+    form.Table().WindowCanvas().Draw(x, y, card, false);
     s.DragLastX = x;
     s.DragLastY = y;
     // Shown together once the card is drawn, so the uncovered bands never flash over it.
-    form.ShowNow(across);
-    form.ShowNow(down);
-    form.ShowNow(QRect(QPoint(x, y), card.size()));
+    form.Table().ShowNow(across);
+    form.Table().ShowNow(down);
+    form.Table().ShowNow(QRect(QPoint(x, y), toolkit::TableSizeOf(card)));
 }
 
 bool UnderPointer(const kebda::GameState& s, const toolkit::Control& pile)
@@ -113,10 +112,10 @@ bool UnderPointer(const kebda::GameState& s, const toolkit::Control& pile)
 
 } // namespace
 
-void OnDragOver(TForm1& form, const toolkit::DragEvent& event, bool& accept)
+void OnDragOver(DragWindow& form, const toolkit::DragEvent& event, bool& accept)
 {
     const int slot = HandSlotOf(form, event.Source);
-    kebda::GameState& s = form.S;
+    kebda::GameState& s = form.State();
     if (slot == 0 || s.Turn != 1 || s.InDragOver)
         return;
     s.InDragOver = true;
@@ -131,12 +130,12 @@ void OnDragOver(TForm1& form, const toolkit::DragEvent& event, bool& accept)
     s.InDragOver = false;
 }
 
-void OnDragDrop(TForm1& form, const toolkit::DragEvent& event)
+void OnDragDrop(DragWindow& form, const toolkit::DragEvent& event)
 {
     const int slot = HandSlotOf(form, event.Source);
     if (slot == 0)
         return;
-    kebda::GameState& s = form.S;
+    kebda::GameState& s = form.State();
     // A drag whose moves never crossed an image was never started: nothing of it is drawn,
     // and the snapshot is an old one that must not be copied back.
     const bool started = !s.DragIdle;
@@ -150,18 +149,18 @@ void OnDragDrop(TForm1& form, const toolkit::DragEvent& event)
     if (started) {
         const QRect card = toolkit::Span(s.DragLastX - 2, s.DragLastY - 2, s.DragLastX + 82, s.DragLastY + 133);
         RestoreFromBack(form, card);
-        form.ShowNow(card);
+        form.Table().ShowNow(card);
     } else {
-        form.B.HintHandVisible = false;
+        form.Model().HintHandVisible = false;
     }
-    form.B.HandVisible[slot] = true;
+    form.Model().HandVisible[slot] = true;
 
     for (int pile = 1; pile <= 4; ++pile)
         if (UnderPointer(s, *form.PileImage(pile)))
-            kebda::PutDown(s, form.B, form, pile, slot);
+            kebda::PutDown(s, form.Model(), form.Rules(), pile, slot);
     if (s.Hands[1][slot] != 0) {
         for (int pile = 1; pile <= 4; ++pile)
-            if (kebda::PutDown(s, form.B, form, pile, slot))
+            if (kebda::PutDown(s, form.Model(), form.Rules(), pile, slot))
                 break;
     }
     // A refused card was visible all along, so nothing repaints its slot by itself; the
@@ -171,43 +170,53 @@ void OnDragDrop(TForm1& form, const toolkit::DragEvent& event)
     form.Refresh();
 }
 
-void OnMouseMove(TForm1& form)
+void OnMouseMove(DragWindow& form)
 {
-    kebda::GameState& s = form.S;
+    kebda::GameState& s = form.State();
     if (s.DragIdle || s.DragLastX == 0 || s.DragLastY == 0 || s.Hands[1][s.DragSlot] == 0)
         return;
     const QRect card = toolkit::Span(s.DragLastX - 1, s.DragLastY - 1, s.DragLastX + 82, s.DragLastY + 133);
     RestoreFromBack(form, card);
-    form.ShowNow(card);
+    form.Table().ShowNow(card);
     s.DragIdle = true;
     s.DragLastX = 0;
     s.DragLastY = 0;
-    form.B.HandVisible[s.DragSlot] = true;
+    form.Model().HandVisible[s.DragSlot] = true;
     form.SyncControls();
     form.HandImage(s.DragSlot)->RepaintNow();
 }
 
-void BindDragEvents(TForm1& form)
+void RedrawDrag(DragWindow& form)
+{
+    const kebda::GameState& s = form.State();
+    if (s.DragIdle || s.DragSlot < 1 || s.DragSlot > 8 || s.Hands[1][s.DragSlot] == 0)
+        return;
+    form.Snapshot() = form.Table().WindowCanvas().Image().copy();
+    LiftCard(form);
+    const QImage& card = form.HandImage(s.DragSlot)->Picture();
+    RestoreFromBack(form, QRect(QPoint(0, 0), form.Table().ClientSize()));
+    form.Table().WindowCanvas().Draw(s.DragLastX, s.DragLastY, card, false);
+    form.Table().ShowNow(QRect(QPoint(0, 0), form.Table().ClientSize()));
+}
+
+void BindDragEvents(DragWindow& form, std::initializer_list<toolkit::Control*> takesDrops,
+                    std::initializer_list<toolkit::Control*> dragOverOnly)
 {
     const toolkit::DragOverHandler over = [&form](const toolkit::DragEvent& event, bool& accept) {
         OnDragOver(form, event, accept);
     };
     const toolkit::DropHandler drop = [&form](const toolkit::DragEvent& event) { OnDragDrop(form, event); };
 
-    form.Events.DragOver = over;
-    form.Events.DragDrop = drop;
-    form.Events.MouseMove = [&form] { OnMouseMove(form); };
+    toolkit::Surface& table = form.Table();
+    table.Events.DragOver = over;
+    table.Events.DragDrop = drop;
+    table.Events.MouseMove = [&form] { OnMouseMove(form); };
 
-    toolkit::Control* const takesDrops[] = {
-        form.DM, form.DP, form.DT, form.DZ, form.H1, form.H2, form.H3, form.H4, form.H5, form.H6, form.H7, form.H8,
-        form.Smile1, form.Smile2, form.Smile3, form.Smile4, form.Arrow1, form.PText1, form.PText2, form.PText3,
-        form.PText4, form.PL1, form.PL2, form.PL3, form.PL4, form.PASS};
     for (toolkit::Control* control : takesDrops) {
         control->OnDragOver = over;
         control->OnDragDrop = drop;
     }
     // A release over these is taken by nobody; the card stays drawn until OnMouseMove.
-    toolkit::Control* const dragOverOnly[] = {form.Start, form.SL1, form.SL2, form.SL3, form.SL4};
     for (toolkit::Control* control : dragOverOnly)
         control->OnDragOver = over;
 }

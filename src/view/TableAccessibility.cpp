@@ -158,7 +158,9 @@ public:
         case ItemKind::Frame: r = form_.PictureFrame(index_)->Bounds(); break;
         case ItemKind::Status: r = QRect(QPoint(0, 0), form_.ClientSize()); break;
         }
-        return QRect(form_.mapToGlobal(r.topLeft()), r.size());
+        // Table units to the screen, at whatever size the table is shown.
+        const QRect shown = form_.WidgetRect(r);
+        return QRect(form_.mapToGlobal(shown.topLeft()), shown.size());
     }
 
     QAccessible::Role role() const override

@@ -8,6 +8,7 @@
 #include <QAccessible>
 
 #include <ostream>
+#include <utility>
 #include <vector>
 
 using namespace table_position;
@@ -116,6 +117,16 @@ TEST_F(Accessibility, TheTableReadsInHungarian)
               QStringLiteral("Piros király"));
     EXPECT_EQ(NameOf(window->childAt(f.mapToGlobal(QPoint(150, 180)).x(), f.mapToGlobal(QPoint(150, 180)).y())),
               piles[0]);
+
+    // At twice the size the same table points find the same things.
+    f.resize(TForm1::ClientArea * 2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.Factor(), 2.0);
+    for (const auto& [table, name] : {std::pair{QPoint(110 + 46 * 4 + 20, 380), QStringLiteral("Piros király")},
+                                      std::pair{QPoint(150, 180), piles[0]}}) {
+        const QPoint screen = f.mapToGlobal(f.WidgetPoint(table));
+        EXPECT_EQ(NameOf(window->childAt(screen.x(), screen.y())), name);
+    }
 }
 
 // Offscreen, Qt has no screen reader to talk to and drops every event; where one listens,

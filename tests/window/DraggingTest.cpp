@@ -33,17 +33,6 @@ QRgb CardPixel(const TForm1& f, int card, int x, int y)
     return f.CardImages[card].pixel(x, y);
 }
 
-// Z10 opened the deal on the first pile, which now wants Z Alsó; P10 may open any empty pile.
-const kebda::HandRow PlayUnderWay{1, 2, 12, 17, 18, 25, 29, 31};
-
-void SetPlayUnderWay(TForm1& f)
-{
-    SetHand(f, PlayUnderWay);
-    f.S.StartCard = 28;
-    SetPile(f, 1, 28, 28);
-    f.B.Offer.fill({});
-}
-
 } // namespace
 
 using Dragging = HumanToMoveFixture;

@@ -37,6 +37,17 @@ inline void SetPile(TForm1& f, int pile, int first, int top)
     f.B.PileCard[pile] = top;
 }
 
+// Z10 opened the deal on the first pile, which now wants Z Alsó; P10 may open any empty pile.
+inline const kebda::HandRow PlayUnderWay{1, 2, 12, 17, 18, 25, 29, 31};
+
+inline void SetPlayUnderWay(TForm1& f)
+{
+    SetHand(f, PlayUnderWay);
+    f.S.StartCard = 28;
+    SetPile(f, 1, 28, 28);
+    f.B.Offer.fill({});
+}
+
 inline void Show(TForm1& f)
 {
     f.SyncControls();

@@ -1,8 +1,23 @@
 #include "canvas.h"
 
+namespace {
+int currentScale = 1;
+}
+
+void setDrawingScale(int scale)
+{
+    currentScale = scale;
+}
+
+int drawingScale()
+{
+    return currentScale;
+}
+
 QImage makeCanvas(int width, int height, const QColor &background)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * currentScale, height * currentScale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(currentScale);
     image.fill(background);
     return image;
 }
@@ -14,7 +29,7 @@ SmoothPainter::SmoothPainter(QImage *image) : QPainter(image)
 
 QPen cosmeticPen(const QColor &colour, qreal pixels)
 {
-    QPen pen(colour, pixels);
+    QPen pen(colour, pixels * currentScale);
     pen.setCosmetic(true);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);

@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     const QDir docsDir(root.filePath("docs"));
 
     const QVector<Picture> pictures = drawGamePictures();
-    if (!writeGamePictures(pictures, resDir) || !writeDesktopIcons(QDir(resDir.filePath("icons"))))
+    if (!writeGamePictures(pictures + drawGamePictures(2) + drawGamePictures(3), resDir) || !writeDesktopIcons(QDir(resDir.filePath("icons"))))
         return 1;
     docsDir.mkpath(".");
     const QString sheetPath = docsDir.filePath("contact-sheet.png");

@@ -3,9 +3,11 @@
 #include "acornicon.h"
 #include "cardback.h"
 #include "cardface.h"
+#include "canvas.h"
 #include "controls.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -46,8 +48,9 @@ bool writeQrc(const QVector<Picture> &pictures, const QString &path)
 
 } // namespace
 
-QVector<Picture> drawGamePictures()
+QVector<Picture> drawGamePictures(int scale)
 {
+    setDrawingScale(scale);
     QVector<Picture> pictures;
     pictures.push_back({"CARD0", cardFile(0), drawCardBack({80, 131}, greyBlueBack())});
     for (int code = 1; code <= 32; ++code)
@@ -67,7 +70,15 @@ QVector<Picture> drawGamePictures()
     pictures.push_back({"GLYPH_PASS", "controls/glyph_pass.bmp", drawPassGlyph()});
     pictures.push_back({"GLYPH_SL1", "controls/glyph_sl1.bmp", drawBuyGlyph()});
     pictures.push_back({"GLYPH_HELP", "controls/glyph_help.bmp", drawHelpGlyph()});
-    pictures.push_back({"MAINICON", "icons/kebda-32.png", renderAcornIcon(32)});
+    pictures.push_back({"MAINICON", "icons/kebda-32.png", renderAcornIcon(32 * scale)});
+    setDrawingScale(1);
+    if (scale == 1)
+        return pictures;
+    const QString prefix = QString("%1x/").arg(scale);
+    for (Picture &picture : pictures) {
+        picture.name = prefix + picture.name;
+        picture.file = prefix + QFileInfo(picture.file).fileName();
+    }
     return pictures;
 }
 
@@ -82,7 +93,7 @@ const QImage &pictureNamed(const QVector<Picture> &pictures, const QString &name
 
 bool writeGamePictures(const QVector<Picture> &pictures, const QDir &resDir)
 {
-    for (const char *sub : {"cards", "controls", "icons"})
+    for (const char *sub : {"cards", "controls", "icons", "2x", "3x"})
         resDir.mkpath(sub);
     for (const Picture &picture : pictures)
         if (!save(picture.image, resDir.filePath(picture.file)))

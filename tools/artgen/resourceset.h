@@ -11,8 +11,9 @@ struct Picture {
     QImage image;
 };
 
-// Every picture the program loads, in the order of res/README.md.
-QVector<Picture> drawGamePictures();
+// Every picture the program loads, in the order of res/README.md. At scale 2 and 3 the
+// copies for those scales: named "2x/CARD1" …, stored under res/2x/ and res/3x/.
+QVector<Picture> drawGamePictures(int scale = 1);
 
 const QImage &pictureNamed(const QVector<Picture> &pictures, const QString &name);
 
