@@ -2,6 +2,7 @@
 
 #include "statistics/ScoreChart.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
@@ -18,6 +19,9 @@ using kebda::HistoryFigures;
 using kebda::HistorySpan;
 
 namespace {
+
+// The window's size at 100 %.
+constexpr QSize BaseSize{720, 640};
 
 // Every text of the window.
 namespace Text {
@@ -131,8 +135,22 @@ StatisticsWindow::StatisticsWindow(kebda::DealHistory& history, QWidget* parent)
             [this](int index) { SetSpan(static_cast<HistorySpan>(index)); });
     connect(clear_, &QPushButton::clicked, this, [this] { ClearHistory(); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    resize(720, 640);
+    resize(BaseSize);
     Reload();
+}
+
+void StatisticsWindow::FollowZoom(qreal factor)
+{
+    if (factor == zoom_)
+        return;
+    zoom_ = factor;
+    QFont scaled = QApplication::font();
+    if (scaled.pointSizeF() > 0)
+        scaled.setPointSizeF(scaled.pointSizeF() * factor);
+    else
+        scaled.setPixelSize(qRound(scaled.pixelSize() * factor));
+    setFont(scaled);
+    resize((QSizeF(BaseSize) * factor).toSize());
 }
 
 void StatisticsWindow::Reload()
