@@ -111,6 +111,7 @@ void TForm1::ShowStatistics()
         statistics_ = new StatisticsWindow(*history, this);
         statistics_->setAttribute(Qt::WA_DeleteOnClose);
     }
+    statistics_->FollowZoom(Factor());
     statistics_->show();
     statistics_->raise();
     statistics_->activateWindow();

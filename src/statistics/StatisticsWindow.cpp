@@ -3,10 +3,11 @@
 #include "language/Translation.h"
 #include "statistics/ScoreChart.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QDateTime>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +22,9 @@ using kebda::HistoryFigures;
 using kebda::HistorySpan;
 
 namespace {
+
+// The window's size at 100 %.
+constexpr QSize BaseSize{720, 640};
 
 // Every text of the window, in Hungarian; T() gives it in the language shown.
 namespace Text {
@@ -168,7 +172,7 @@ StatisticsWindow::StatisticsWindow(kebda::DealHistory& history, QWidget* parent)
             [this](int index) { SetSpan(static_cast<HistorySpan>(index)); });
     connect(clear_, &QPushButton::clicked, this, [this] { ClearHistory(); });
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
-    resize(720, 640);
+    resize(BaseSize);
     ShowTexts();
     Reload();
 }
@@ -198,6 +202,20 @@ void StatisticsWindow::changeEvent(QEvent* event)
         ShowTexts();
         ShowFigures();
     }
+}
+
+void StatisticsWindow::FollowZoom(qreal factor)
+{
+    if (factor == zoom_)
+        return;
+    zoom_ = factor;
+    QFont scaled = QApplication::font();
+    if (scaled.pointSizeF() > 0)
+        scaled.setPointSizeF(scaled.pointSizeF() * factor);
+    else
+        scaled.setPixelSize(qRound(scaled.pixelSize() * factor));
+    setFont(scaled);
+    resize((QSizeF(BaseSize) * factor).toSize());
 }
 
 void StatisticsWindow::Reload()

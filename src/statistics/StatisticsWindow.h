@@ -20,6 +20,8 @@ public:
     StatisticsWindow(kebda::DealHistory& history, QWidget* parent = nullptr);
 
     void SetSpan(kebda::HistorySpan span);
+    // Text and size follow the table's zoom; the same zoom again leaves the player's own size.
+    void FollowZoom(qreal factor);
     // Reads the history again, e.g. after more deals.
     void Reload();
     // Asks before the history is cleared; tests answer for the player.
@@ -44,6 +46,7 @@ private:
     kebda::DealHistory& history_;
     std::vector<kebda::HistoryRow> rows_;
     kebda::HistorySpan span_ = kebda::HistorySpan::AllTime;
+    qreal zoom_ = 1;
     QLabel* spanLabel_ = nullptr;
     QComboBox* spanChoice_;
     QLabel* seatNames_[4];

@@ -2,7 +2,9 @@
 
 #include "game/ScoreFile.h"
 #include "history/DealHistory.h"
+#include "statistics/StatisticsWindow.h"
 
+#include <QApplication>
 #include <QFile>
 
 namespace {
@@ -93,3 +95,23 @@ TEST_F(HistoryWindow, ASecondWindowOnTheSameScoresKeepsNoHistory)
     ASSERT_TRUE(history.Open(dir.filePath(QStringLiteral("Kebda.db"))));
     EXPECT_EQ(history.Load().size(), 1u);
 }
+
+TEST_F(HistoryWindow, TheStatisticsWindowFollowsTheTablesZoom)
+{
+    TForm1& f = Open();
+    f.NewGame();
+    SettleWithSeatTwoOut(f);
+    f.resize(TForm1::ClientArea * 2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.Factor(), 2.0);
+    f.OnKeyDown(Qt::Key_F3, Qt::NoModifier);
+    auto* statistics = f.findChild<StatisticsWindow*>();
+    ASSERT_NE(statistics, nullptr);
+    const QFont app = QApplication::font();
+    if (app.pointSizeF() > 0)
+        EXPECT_DOUBLE_EQ(statistics->font().pointSizeF(), 2 * app.pointSizeF());
+    else
+        EXPECT_EQ(statistics->font().pixelSize(), 2 * app.pixelSize());
+    statistics->close();
+}
+
