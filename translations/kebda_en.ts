@@ -125,7 +125,7 @@ The name holds a line break or another character the file cannot keep. Rename th
     </message>
     <message>
         <source>A gépi játékosok szintje:</source>
-        <translation>The computer players' level:</translation>
+        <translation>The computer players&apos; level:</translation>
     </message>
     <message>
         <source>Klasszikus: a megszokott ellenfelek</source>
