@@ -16,6 +16,8 @@ class ScoreChart;
 
 // F3: the figures of the deal history over a chosen stretch, and the chart of the scores.
 class StatisticsWindow : public QDialog {
+    Q_OBJECT
+
 public:
     StatisticsWindow(kebda::DealHistory& history, QWidget* parent = nullptr);
 
