@@ -1,7 +1,6 @@
 #include "game/DealFacts.h"
 
-#include "ClassicTable.h"
-#include "QuietView.h"
+#include "FreshTable.h"
 #include "game/Auction.h"
 #include "game/NewDeal.h"
 #include "game/TurnEngine.h"
@@ -11,24 +10,7 @@
 namespace kebda {
 namespace {
 
-class DealFactsTest : public ::testing::Test {
-protected:
-    GameState state = test::ClassicTable();
-    Board board;
-    test::QuietView view;
-
-    void SetUp() override
-    {
-        state.SavedScores = {100, 100, 100, 100};
-        state.Scores = state.SavedScores;
-    }
-
-    void Deal(std::uint64_t seed = 1)
-    {
-        CardRandom random(seed);
-        NewGame(state, board, view, random);
-    }
-};
+using DealFactsTest = test::FreshTable;
 
 TEST_F(DealFactsTest, ADealReplacedBeforeItsEndIsReportedAbandonedWithItsAuction)
 {

@@ -1,7 +1,6 @@
 #include "game/NewDeal.h"
 
-#include "ClassicTable.h"
-#include "QuietView.h"
+#include "FreshTable.h"
 #include "game/Auction.h"
 #include "game/Piles.h"
 
@@ -10,24 +9,7 @@
 namespace kebda {
 namespace {
 
-class NewDealTest : public ::testing::Test {
-protected:
-    GameState state = test::ClassicTable();
-    Board board;
-    test::QuietView view;
-
-    void SetUp() override
-    {
-        state.SavedScores = {100, 100, 100, 100};
-        state.Scores = state.SavedScores;
-    }
-
-    void Deal(std::uint64_t seed = 1)
-    {
-        CardRandom random(seed);
-        NewGame(state, board, view, random);
-    }
-};
+using NewDealTest = test::FreshTable;
 
 TEST_F(NewDealTest, StartPassesRoundTheTable)
 {
