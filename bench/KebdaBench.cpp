@@ -3,7 +3,12 @@
 #include "ai/Stratego.h"
 #include "app/Form1.h"
 #include "DealPlayer.h"
+#include "game/Auction.h"
 #include "game/Cards.h"
+#include "game/HeadlessView.h"
+#include "game/NewDeal.h"
+#include "game/Piles.h"
+#include "game/TurnEngine.h"
 #include "game/LineSink.h"
 #include "view/CardFlight.h"
 
@@ -135,6 +140,54 @@ void ErosCardChoice(benchmark::State& bench)
     }
 }
 BENCHMARK(ErosCardChoice)->Unit(benchmark::kMillisecond);
+
+// The same late in a deal among stronger players, whose choices the classic card choice
+// often would not have made: reading their play costs the most guesses here.
+void ErosCardChoiceLate(benchmark::State& bench)
+{
+    kebda::Eros quick(16, 16, 3);
+    kebda::GameState state;
+    kebda::Board board;
+    kebda::HeadlessView view;
+    state.Players.fill(&quick);
+    kebda::CardRandom random(5);
+    kebda::NewGame(state, board, view, random);
+    // Play on to the first computer turn with two cards to choose from after 14 cards.
+    for (int step = 0; step < 400 && board.TimerEnabled; ++step) {
+        const int down = 32 - state.CardsLeft[1] - state.CardsLeft[2] - state.CardsLeft[3] - state.CardsLeft[4];
+        if (down >= 14 && state.Turn >= 2 && state.Turn <= 4 && !state.GameOver) {
+            state.TrialPiles = state.Piles;
+            kebda::KeptLines lines;
+            quick.ChooseCard(state, lines, state.Hands[state.Turn]);
+            if (lines.lines.size() > 3)
+                break;
+        }
+        if (state.Turn == 0) {
+            kebda::PassOnclick(state, board, view);
+        } else if (state.Turn == 1 && !state.GameOver) {
+            if (state.StartCard == kebda::NoStartCard) {
+                kebda::PutDown(state, board, view, 1, state.StartChoice[1].Slot);
+                continue;
+            }
+            state.TrialPiles = state.Piles;
+            const kebda::CardChoice advice = quick.ChooseCard(state, view.Memo(), state.Hands[1]);
+            if (advice.Slot == 0)
+                kebda::PassOnclick(state, board, view);
+            else
+                kebda::PutDown(state, board, view, advice.Pile, advice.Slot);
+        } else {
+            kebda::GoTimerOn(state, board, view);
+        }
+    }
+    kebda::Eros eros;
+    kebda::KeptLines memo;
+    const kebda::HandRow hand = state.Hands[state.Turn];
+    for (auto _ : bench) {
+        state.TrialPiles = state.Piles;
+        benchmark::DoNotOptimize(eros.ChooseCard(state, memo, hand));
+    }
+}
+BENCHMARK(ErosCardChoiceLate)->Unit(benchmark::kMillisecond);
 
 // Its price of the start and opening card at the table's budget.
 void ErosStartPrice(benchmark::State& bench)

@@ -24,6 +24,7 @@ namespace texts = eros_texts;
 constexpr int MaxPrice = 12;  // the most the classic measure ever asks
 constexpr std::size_t ScreenSamples = 24;  // deals that try every opening card
 constexpr int KeptOpenings = 3;            // openings tried on the rest
+constexpr int SpareGuessesPerSample = 9;  // guesses at the hidden hands beyond one a sampled deal
 constexpr std::uint64_t AllCardBits = 0x1FFFFFFFEULL;
 
 std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
@@ -192,8 +193,9 @@ CardChoice Eros::ChooseCard(GameState& state, LineSink& memo, const HandRow& han
     now.Piles = state.Piles;
     now.StartCard = state.StartCard;
     now.Turn = seat;
+    int spareGuesses = SpareGuessesPerSample * moveSamples_;
     for (int sample = 0; sample < moveSamples_; ++sample) {
-        now.Held = SampleHands(known, state.CardsLeft, seat, random);
+        now.Held = SampleHandsLikeTheirPlay(known, state.CardsLeft, seat, state.StartCard, spareGuesses, random);
         now.Held[seat] = held;
         for (Option& option : options) {
             FastDeal deal = now;

@@ -1,13 +1,17 @@
 #include "ai/HandSampler.h"
 
+#include "ai/ClassicLikeness.h"
 #include "game/Cards.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace kebda {
 
 namespace {
+
+constexpr int Million = 1'000'000;
 
 struct Attempt {
     PerPlayer<std::uint64_t> hands{};
@@ -73,6 +77,26 @@ PerPlayer<std::uint64_t> SampleHands(const SeatKnowledge& known, const PerPlayer
             return attempt.hands;
     }
     return TryDeal(known, cardsLeft, seat, random, false).hands;
+}
+
+PerPlayer<std::uint64_t> SampleHandsLikeTheirPlay(const SeatKnowledge& known, const PerPlayer<int>& cardsLeft, int seat,
+                                                  int startCard, int& spareGuesses, SampleRandom& random)
+{
+    PerPlayer<std::uint64_t> best{};
+    int fewest = -1;
+    for (bool first = true; first || spareGuesses > 0; first = false) {
+        if (!first)
+            --spareGuesses;
+        const PerPlayer<std::uint64_t> guess = SampleHands(known, cardsLeft, seat, random);
+        const int unlike = ChoicesUnlikeClassic(known, guess, startCard);
+        if (unlike == 0 || random.Below(Million) < static_cast<int>(Million * std::pow(0.1, unlike)))
+            return guess;
+        if (fewest < 0 || unlike < fewest) {
+            fewest = unlike;
+            best = guess;
+        }
+    }
+    return best;
 }
 
 } // namespace kebda

@@ -31,4 +31,13 @@ private:
 PerPlayer<std::uint64_t> SampleHands(const SeatKnowledge& known, const PerPlayer<int>& cardsLeft, int seat,
                                      SampleRandom& random);
 
+// The same, but likelier as the other seats' play bears it out: a guess is kept at once
+// when the classic card choice would have chosen every card they chose, else with a
+// chance that shrinks tenfold with each choice it contradicts. So seats that play as the
+// classic players give their hands away, and a seat that plays otherwise costs little.
+// Each guess beyond the first is taken from `spareGuesses`; when they run out, the guess
+// contradicting fewest so far is taken.
+PerPlayer<std::uint64_t> SampleHandsLikeTheirPlay(const SeatKnowledge& known, const PerPlayer<int>& cardsLeft, int seat,
+                                                  int startCard, int& spareGuesses, SampleRandom& random);
+
 } // namespace kebda

@@ -151,7 +151,7 @@ Options:
                      eros it buys, sells and plays by the stronger player's judgement.
   --samples N        deals the stronger player samples to price the start (default
                      64), and an eighth of that (at least 1) for each card it chooses;
-                     at the table it samples 8000 per card and 1500 for the start
+                     at the table it samples 5000 per card and 1500 for the start
   --jobs N           spread the deals over N threads; the output is the same, byte for
                      byte, as with one
   --replay SEED,STARTER
