@@ -3,6 +3,8 @@
 #include "TableInvariants.h"
 #include "WindowFixture.h"
 
+#include <QSettings>
+
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -51,16 +53,17 @@ protected:
         qInstallMessageHandler(passOn);
         WindowFixture::TearDown();
     }
+
+    // Sends the open window `events` random events, checking every rule after each.
+    void Stream(TForm1& f, long long events);
 };
 
-TEST_F(Soak, EveryRuleHoldsAfterEveryRandomEvent)
+void Soak::Stream(TForm1& f, long long events)
 {
-    const long long events = Setting("KEBDA_SOAK_EVENTS", 10000);
     const auto seed = static_cast<std::uint64_t>(Setting("KEBDA_SOAK_SEED", 1));
     const bool trace = Setting("KEBDA_SOAK_TRACE", 0) != 0;
     std::cout << "soak: " << events << " events, seed " << seed << std::endl;
 
-    TForm1& f = Open();
     std::mt19937_64 shuffles(seed);
     long long deals = 0;
     f.DealSeed = [&] {
@@ -91,3 +94,25 @@ TEST_F(Soak, EveryRuleHoldsAfterEveryRandomEvent)
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     std::cout << "soak: " << events << " events, " << deals << " deals in " << took.count() << " s" << std::endl;
 }
+
+TEST_F(Soak, EveryRuleHoldsAfterEveryRandomEvent)
+{
+    Stream(Open(), Setting("KEBDA_SOAK_EVENTS", 10000));
+}
+
+// The stronger computer players chosen in the preferences, for one test.
+struct StrongerPlayersChosen {
+    StrongerPlayersChosen() { QSettings().setValue(key, QStringLiteral("eros")); }
+    ~StrongerPlayersChosen() { QSettings().remove(key); }
+    const QString key = QStringLiteral("players/level");
+};
+
+// The same with the stronger players, a shorter stream: each of their moves thinks.
+TEST_F(Soak, EveryRuleHoldsWithTheStrongerPlayers)
+{
+    const StrongerPlayersChosen chosen;
+    TForm1& f = Open();
+    ASSERT_TRUE(f.windowTitle().contains(QStringLiteral("Erős"))) << f.windowTitle().toStdString();
+    Stream(f, Setting("KEBDA_SOAK_STRONG_EVENTS", 2000));
+}
+
