@@ -1,5 +1,6 @@
 #include "game/Cards.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -23,10 +24,18 @@ const Indexed<std::string, 1, 32> SuitNames = [] {
 
 void SortCard(HandRow& hand)
 {
-    for (int i = 1; i <= 8; ++i)
-        for (int j = i; j <= 8; ++j)
-            if (hand[i] > hand[j])
-                std::swap(hand[i], hand[j]);
+    // A sorting network: the same fixed 19 exchanges for every hand, each a minimum and a
+    // maximum without a branch, where a comparison sort mispredicts on every shuffled hand.
+    static constexpr std::pair<int, int> Exchanges[] = {
+        {1, 3}, {2, 4}, {5, 7}, {6, 8}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {1, 2}, {3, 4},
+        {5, 6}, {7, 8}, {3, 5}, {4, 6}, {2, 5}, {4, 7}, {2, 3}, {4, 5}, {6, 7},
+    };
+    for (const auto& [low, high] : Exchanges) {
+        const int a = hand[low];
+        const int b = hand[high];
+        hand[low] = std::min(a, b);
+        hand[high] = std::max(a, b);
+    }
 }
 
 std::uint64_t ClockSeed()
