@@ -79,6 +79,7 @@ std::string PileText(std::uint64_t held, int next)
 std::uint64_t HeldCards(const HandRow& hand)
 {
     std::uint64_t held = 0;
+#pragma GCC unroll 8  // every card choice starts here: eight shifts, no loop
     for (int card : hand)
         held |= std::uint64_t{1} << card;
     return held & ~std::uint64_t{1};
