@@ -1,6 +1,5 @@
 #include "game/Cards.h"
 
-#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -24,8 +23,9 @@ const Indexed<std::string, 1, 32> SuitNames = [] {
 
 void SortCard(HandRow& hand)
 {
-    // A sorting network: the same fixed 19 exchanges for every hand, each a minimum and a
-    // maximum without a branch, where a comparison sort mispredicts on every shuffled hand.
+    // A sorting network: the same 19 exchanges for every hand, each done with a mask. A
+    // comparison sort, or a conditional swap (the compiler makes it a jump), mispredicts
+    // about every other comparison of a shuffled hand.
     static constexpr std::pair<int, int> Exchanges[] = {
         {1, 3}, {2, 4}, {5, 7}, {6, 8}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {1, 2}, {3, 4},
         {5, 6}, {7, 8}, {3, 5}, {4, 6}, {2, 5}, {4, 7}, {2, 3}, {4, 5}, {6, 7},
@@ -33,8 +33,9 @@ void SortCard(HandRow& hand)
     for (const auto& [low, high] : Exchanges) {
         const int a = hand[low];
         const int b = hand[high];
-        hand[low] = std::min(a, b);
-        hand[high] = std::max(a, b);
+        const int swap = (a ^ b) & -static_cast<int>(a > b);  // a ^ b when out of order, else 0
+        hand[low] = a ^ swap;
+        hand[high] = b ^ swap;
     }
 }
 
