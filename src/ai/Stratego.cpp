@@ -10,15 +10,20 @@ namespace kebda {
 
 namespace {
 
-bool Holds(std::uint64_t held, int card) { return card >= 0 && card < 64 && (held >> card & 1) != 0; }
+// Both tests are always made: whether a card is held is nothing a branch predictor can learn.
+bool Holds(std::uint64_t held, int card)
+{
+    return (static_cast<unsigned>(card) < 64) & ((held >> (card & 63) & 1) != 0);
+}
 
-// Hand slot holding the card, 0 if none.
+// Hand slot holding the card, the first if several, 0 if none. All eight are looked at, so
+// that where the card lies costs no mispredicted jump.
 int SlotOf(const HandRow& hand, int card)
 {
-    for (int slot = 1; slot <= 8; ++slot)
-        if (hand[slot] == card)
-            return slot;
-    return 0;
+    int found = 0;
+    for (int slot = 8; slot >= 1; --slot)
+        found = hand[slot] == card ? slot : found;
+    return found;
 }
 
 // The eight cards of a suit in cycle order from a pile's next card, as held or not.
@@ -92,13 +97,13 @@ TrialScores ScoreTrialPiles(const PileRecords& trialPiles, const HandRow& hand, 
 
 int BestServablePile(const TrialScores& scores, std::uint64_t held, const PileRecords& trialPiles)
 {
+    // Without jumps: which pile wins depends on the cards, so a jump would often be mispredicted.
     int best = 0;
     int bestPile = 0;
     for (int k = 1; k <= 4; ++k) {
-        if (Holds(held, trialPiles[k].Next) && scores.Score[k] > best) {
-            best = scores.Score[k];
-            bestPile = k;
-        }
+        const bool better = Holds(held, trialPiles[k].Next) & (scores.Score[k] > best);
+        best = better ? scores.Score[k] : best;
+        bestPile = better ? k : bestPile;
     }
     return bestPile;
 }
