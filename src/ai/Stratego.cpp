@@ -112,6 +112,7 @@ TrialScores ScoreTrialPiles(const PileRecords& trialPiles, std::uint64_t held, b
 {
     const std::uint64_t cycles = SuitCycles(held);
     TrialScores scores;
+#pragma GCC unroll 4  // the hottest loop of a headless deal: four piles, straight through
     for (int k = 1; k <= 4; ++k) {
         const PileRecord& pile = trialPiles[k];
         // Walking the suit from the next card, each held card scores its bonus and the gap
