@@ -23,9 +23,9 @@ const Indexed<std::string, 1, 32> SuitNames = [] {
 
 void SortCard(HandRow& hand)
 {
-    // A sorting network: the same 19 exchanges for every hand, each done with a mask. A
-    // comparison sort, or a conditional swap (the compiler makes it a jump), mispredicts
-    // about every other comparison of a shuffled hand.
+    // A sorting network: the same 19 exchanges for every hand, each done with a mask. The
+    // comparisons of a shuffled hand are coin tosses: as jumps (a comparison sort, or a
+    // conditional swap, which the compiler makes a jump) they are mispredicted half the time.
     static constexpr std::pair<int, int> Exchanges[] = {
         {1, 3}, {2, 4}, {5, 7}, {6, 8}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {1, 2}, {3, 4},
         {5, 6}, {7, 8}, {3, 5}, {4, 6}, {2, 5}, {4, 7}, {2, 3}, {4, 5}, {6, 7},
