@@ -30,6 +30,7 @@ void SortCard(HandRow& hand)
         {1, 3}, {2, 4}, {5, 7}, {6, 8}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {1, 2}, {3, 4},
         {5, 6}, {7, 8}, {3, 5}, {4, 6}, {2, 5}, {4, 7}, {2, 3}, {4, 5}, {6, 7},
     };
+#pragma GCC unroll 19  // straight through: every deal sorts four hands
     for (const auto& [low, high] : Exchanges) {
         const int a = hand[low];
         const int b = hand[high];
