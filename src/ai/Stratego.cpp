@@ -10,44 +10,60 @@ namespace kebda {
 
 namespace {
 
-bool Holds(std::uint64_t held, int card) { return card >= 0 && card < 64 && (held >> card & 1) != 0; }
-
-// Hand slot holding the card, 0 if none.
-int SlotOf(const HandRow& hand, int card)
+// Both tests are always made: whether a card is held is nothing a branch predictor can learn.
+bool Holds(std::uint64_t held, int card)
 {
-    for (int slot = 1; slot <= 8; ++slot)
-        if (hand[slot] == card)
-            return slot;
-    return 0;
+    return (static_cast<unsigned>(card) < 64) & ((held >> (card & 63) & 1) != 0);
 }
 
-// The eight cards of a suit in cycle order from `next`, as held or not.
+// Hand slot holding the card, the first if several, 0 if none. All eight are looked at, so
+// that where the card lies costs no mispredicted jump.
+int SlotOf(const HandRow& hand, int card)
+{
+    int found = 0;
+    for (int slot = 8; slot >= 1; --slot)
+        found = hand[slot] == card ? slot : found;
+    return found;
+}
+
+// The eight cards of a suit in cycle order from a pile's next card, as held or not.
 struct SuitWalk {
-    int Held = 0;       // cards held
-    int LastHeld = -1;  // step 0..7 of the last held card
+    std::uint8_t Held = 0;  // cards held
+    std::uint8_t Gaps = 0;  // cards not held before the last held one: the waiting
 };
 
-// For each set of held steps (bit i: step i), how many and the last one.
+// For each set of held steps (bit i: step i), how many and the waiting before the last one.
 constexpr std::array<SuitWalk, 256> StepTable = [] {
     std::array<SuitWalk, 256> table{};
-    for (unsigned steps = 1; steps < 256; ++steps)
+    for (unsigned steps = 1; steps < 256; ++steps) {
+        int held = 0;
+        int last = 0;
         for (int i = 0; i < 8; ++i)
             if (steps >> i & 1) {
-                ++table[steps].Held;
-                table[steps].LastHeld = i;
+                ++held;
+                last = i;
             }
+        table[steps] = {static_cast<std::uint8_t>(held), static_cast<std::uint8_t>(last + 1 - held)};
+    }
     return table;
 }();
 
-SuitWalk WalkFrom(std::uint64_t held, int next)
+// Each suit's eight card bits twice over, sixteen bits a suit: the eight cards from any card
+// in cycle order are then one shift away, with no rotation per pile.
+std::uint64_t SuitCycles(std::uint64_t held)
 {
-    if (next < 1 || next > CardCount)
+    std::uint64_t suits = held >> 1 & 0xFFFFFFFFu;  // bit c-1: card c
+    suits = (suits | suits << 16) & 0x0000FFFF0000FFFFu;
+    suits = (suits | suits << 8) & 0x00FF00FF00FF00FFu;  // suit s's byte at bit 16(s-1)
+    return suits | suits << 8;
+}
+
+SuitWalk WalkFrom(std::uint64_t cycles, int next)
+{
+    const unsigned from = static_cast<unsigned>(next - 1);  // card bit; out of range for no card
+    if (from >= CardCount)
         return {};
-    const int suitBase = 8 * (SuitOf(next) - 1) + 1;
-    const unsigned suit = static_cast<unsigned>(held >> suitBase) & 0xFFu;
-    const int from = RankOf(next) - 1;
-    const unsigned steps = ((suit >> from) | (suit << (8 - from))) & 0xFFu;  // bit i: step i held
-    return StepTable[steps];
+    return StepTable[cycles >> (from + (from & ~7u)) & 0xFFu];  // suit's 16-bit lane, then the rank
 }
 
 // "Suit: next -> " and per step the held card's name or "*", each with a comma.
@@ -62,17 +78,13 @@ std::string PileText(std::uint64_t held, int next)
     return text;
 }
 
-struct Weights {
-    int Gap;   // per card the player must wait for
-    int Hold;  // per card the player holds
-};
-
 } // namespace
 
 // One bit per card code held; an emptied slot (0) holds nothing.
 std::uint64_t HeldCards(const HandRow& hand)
 {
     std::uint64_t held = 0;
+#pragma GCC unroll 8  // every card choice starts here: eight shifts, no loop
     for (int card : hand)
         held |= std::uint64_t{1} << card;
     return held & ~std::uint64_t{1};
@@ -85,34 +97,31 @@ TrialScores ScoreTrialPiles(const PileRecords& trialPiles, const HandRow& hand, 
 
 int BestServablePile(const TrialScores& scores, std::uint64_t held, const PileRecords& trialPiles)
 {
+    // Without jumps: which pile wins depends on the cards, so a jump would often be mispredicted.
     int best = 0;
     int bestPile = 0;
     for (int k = 1; k <= 4; ++k) {
-        if (Holds(held, trialPiles[k].Next) && scores.Score[k] > best) {
-            best = scores.Score[k];
-            bestPile = k;
-        }
+        const bool better = Holds(held, trialPiles[k].Next) & (scores.Score[k] > best);
+        best = better ? scores.Score[k] : best;
+        bestPile = better ? k : bestPile;
     }
     return bestPile;
 }
 
 TrialScores ScoreTrialPiles(const PileRecords& trialPiles, std::uint64_t held, bool duringPlay)
 {
-    // Before the first card only the waiting counts; during play held cards and the pile matter too.
-    const Weights weights = duringPlay ? Weights{1000, 100} : Weights{1, 0};
+    const std::uint64_t cycles = SuitCycles(held);
     TrialScores scores;
+#pragma GCC unroll 4  // the hottest loop of a headless deal: four piles, straight through
     for (int k = 1; k <= 4; ++k) {
         const PileRecord& pile = trialPiles[k];
         // Walking the suit from the next card, each held card scores its bonus and the gap
         // since the previous held card; together the gaps are every card not held that
-        // comes before the last held one.
-        const SuitWalk walk = WalkFrom(held, pile.Next);
-        if (walk.Held > 0) {
-            scores.Score[k] = weights.Hold * walk.Held + weights.Gap * (walk.LastHeld + 1 - walk.Held);
-            scores.Held[k] = walk.Held;
-        }
-        if (duringPlay)
-            scores.Score[k] += pile.Count * 10 + k;
+        // comes before the last held one. Before the first card only the waiting counts;
+        // during play held cards and the pile matter too.
+        const SuitWalk walk = WalkFrom(cycles, pile.Next);
+        scores.Held[k] = walk.Held;
+        scores.Score[k] = duringPlay ? 100 * walk.Held + 1000 * walk.Gaps + pile.Count * 10 + k : walk.Gaps;
         scores.Total += scores.Score[k];
     }
     return scores;

@@ -23,10 +23,21 @@ const Indexed<std::string, 1, 32> SuitNames = [] {
 
 void SortCard(HandRow& hand)
 {
-    for (int i = 1; i <= 8; ++i)
-        for (int j = i; j <= 8; ++j)
-            if (hand[i] > hand[j])
-                std::swap(hand[i], hand[j]);
+    // A sorting network: the same 19 exchanges for every hand, each done with a mask. The
+    // comparisons of a shuffled hand are coin tosses: as jumps (a comparison sort, or a
+    // conditional swap, which the compiler makes a jump) they are mispredicted half the time.
+    static constexpr std::pair<int, int> Exchanges[] = {
+        {1, 3}, {2, 4}, {5, 7}, {6, 8}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {1, 2}, {3, 4},
+        {5, 6}, {7, 8}, {3, 5}, {4, 6}, {2, 5}, {4, 7}, {2, 3}, {4, 5}, {6, 7},
+    };
+#pragma GCC unroll 19  // straight through: every deal sorts four hands
+    for (const auto& [low, high] : Exchanges) {
+        const int a = hand[low];
+        const int b = hand[high];
+        const int swap = (a ^ b) & -static_cast<int>(a > b);  // a ^ b when out of order, else 0
+        hand[low] = a ^ swap;
+        hand[high] = b ^ swap;
+    }
 }
 
 std::uint64_t ClockSeed()

@@ -28,7 +28,7 @@ constexpr int Inci(const int& card)
     return card >= 1 && card <= CardCount && RankOf(card) == 8 ? card - 7 : card + 1;
 }
 
-// Exchange sort, ascending; zeros go first.
+// Ascending; zeros go first.
 void SortCard(HandRow& hand);
 
 // Uniform integers 0..n-1; the game seeds it from the clock at every deal.

@@ -2,6 +2,7 @@
 
 #include "game/Auction.h"
 #include "game/Cards.h"
+#include "game/NumberText.h"
 #include "game/Piles.h"
 #include "game/ScoreBoard.h"
 
@@ -26,7 +27,7 @@ TopLeft FlightOrigin(const GameState& state, int slot, int cardsLeft)
     return origin;
 }
 
-std::string BuyHint(int price) { return " Megveszem a kezdést " + std::to_string(price) + " pontért!"; }
+void SetBuyHint(std::string& hint, int price) { SetNumberText(hint, " Megveszem a kezdést ", price, " pontért!"); }
 
 void SetOffers(GameState& state, Board& board)
 {
@@ -36,7 +37,7 @@ void SetOffers(GameState& state, Board& board)
         const int price = state.StartPrice[k];
         if (price > 0) {
             board.Offer[k].Caption = std::to_string(price);
-            board.Offer[k].Hint = BuyHint(price);
+            SetBuyHint(board.Offer[k].Hint, price);
         }
     }
 
@@ -52,7 +53,7 @@ void SetOffers(GameState& state, Board& board)
         if (state.Buyer != 0) {
             const int price = state.StartPrice[state.Buyer];
             board.Pass.Caption = std::to_string(price);
-            board.Pass.Hint = " Eladom a kezdést " + std::to_string(price) + " pontért!";
+            SetNumberText(board.Pass.Hint, " Eladom a kezdést ", price, " pontért!");
         }
     } else {
         // A computer holds the start: the human may buy it at the best computer's price.
@@ -62,7 +63,7 @@ void SetOffers(GameState& state, Board& board)
         state.StartPrice[1] = price;
         board.Offer[1].Caption = std::to_string(price) + " ";
         board.Offer[1].Visible = true;
-        board.Offer[1].Hint = BuyHint(price);
+        SetBuyHint(board.Offer[1].Hint, price);
     }
 }
 

@@ -49,9 +49,13 @@ private:
 
     void SeedUpTo(int count)
     {
-        for (; seeded_ < count; ++seeded_)
-            x_[seeded_] = 6364136223846793005ULL * (x_[seeded_ - 1] ^ (x_[seeded_ - 1] >> 62)) +
-                          static_cast<result_type>(seeded_);
+        // Each word comes from the one before: kept in a register, so that the chain of
+        // ~190 words a deal needs waits on the multiplications, not on memory.
+        result_type word = x_[seeded_ - 1];
+        for (; seeded_ < count; ++seeded_) {
+            word = 6364136223846793005ULL * (word ^ (word >> 62)) + static_cast<result_type>(seeded_);
+            x_[seeded_] = word;
+        }
     }
 
     void Twist(int i)
@@ -59,7 +63,7 @@ private:
         const int following = i + 1 < N ? i + 1 : 0;
         const int ahead = i + M < N ? i + M : i + M - N;
         const result_type y = (x_[i] & UpperMask) | (x_[following] & LowerMask);
-        x_[i] = x_[ahead] ^ (y >> 1) ^ ((y & 1) ? 0xB5026F5AA96619E9ULL : 0);
+        x_[i] = x_[ahead] ^ (y >> 1) ^ (-(y & 1) & 0xB5026F5AA96619E9ULL);  // no branch on a random bit
     }
 
     static result_type Temper(result_type z)

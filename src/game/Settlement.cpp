@@ -1,5 +1,6 @@
 #include "game/Settlement.h"
 
+#include "game/NumberText.h"
 #include "game/ScoreBoard.h"
 
 #include <string>
@@ -11,13 +12,13 @@ namespace {
 // Where the logo stands beside each winner's seat, from the top left of pile image DM.
 constexpr PerPlayer<TopLeft> LogoOffset{{64, 110}, {25, 220}, {-10, 110}, {25, 0}};
 
-std::string ResultHint(int player, int multiplier, const PerPlayer<int>& cardsLeft)
+void SetResultHint(std::string& hint, int player, int multiplier, const PerPlayer<int>& cardsLeft)
 {
-    if (player == 1) {
-        const int won = multiplier * (cardsLeft[2] + cardsLeft[3] + cardsLeft[4]);
-        return " Gratulálok, nyertél " + std::to_string(won) + " pontot!";
-    }
-    return " Sajnálom, vesztettél " + std::to_string(multiplier * cardsLeft[1]) + " pontot!";
+    if (player == 1)
+        SetNumberText(hint, " Gratulálok, nyertél ", multiplier * (cardsLeft[2] + cardsLeft[3] + cardsLeft[4]),
+                      " pontot!");
+    else
+        SetNumberText(hint, " Sajnálom, vesztettél ", multiplier * cardsLeft[1], " pontot!");
 }
 
 } // namespace
@@ -73,7 +74,7 @@ void Settle(GameState& state, Board& board, TableView& view)
         if (deal.Winner == 0)
             deal.Winner = p;
         board.Smile[p].Visible = true;
-        board.Smile[p].Hint = ResultHint(p, multiplier, state.CardsLeft);
+        SetResultHint(board.Smile[p].Hint, p, multiplier, state.CardsLeft);
         logo = {state.PilePos[1].Top + LogoOffset[p].Top, state.PilePos[1].Left + LogoOffset[p].Left};
     }
     deal.ToppedUp = PayOut(state.CardsLeft, multiplier, state.Scores, state.DealGains);

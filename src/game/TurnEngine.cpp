@@ -9,12 +9,11 @@ namespace kebda {
 
 namespace {
 
+// Asked twice every tick: four comparisons, no loop.
 bool AnyHandEmpty(const GameState& state)
 {
-    for (int left : state.CardsLeft)
-        if (left == 0)
-            return true;
-    return false;
+    const PerPlayer<int>& left = state.CardsLeft;
+    return left[1] == 0 || left[2] == 0 || left[3] == 0 || left[4] == 0;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,48 @@ TEST_F(StrategoTest, NoProbeCardLeavesTheProbeValues)
 
     EXPECT_EQ(state.ProbeScore, 7);
     EXPECT_EQ(state.ProbeHeld, 9);
+}
+
+// The card choice's scoring walked card by card round each pile's suit: every held card
+// scores its bonus and the cards waited for since the previous held one.
+TrialScores WalkedScores(const PileRecords& piles, std::uint64_t held, bool duringPlay)
+{
+    TrialScores scores;
+    for (int k = 1; k <= 4; ++k) {
+        int card = piles[k].Next;
+        int gap = 0;
+        for (int step = 0; step < 8 && card >= 1 && card <= CardCount; ++step, card = Inci(card)) {
+            if ((held >> card & 1) == 0) {
+                ++gap;
+                continue;
+            }
+            scores.Score[k] += duringPlay ? 100 + 1000 * gap : gap;
+            ++scores.Held[k];
+            gap = 0;
+        }
+        if (duringPlay)
+            scores.Score[k] += piles[k].Count * 10 + k;
+        scores.Total += scores.Score[k];
+    }
+    return scores;
+}
+
+TEST(ScoreTrialPiles, ScoresAsTheWalkRoundEachSuit)
+{
+    std::mt19937_64 random(15);
+    std::uniform_int_distribution<int> next(0, CardCount);
+    std::uniform_int_distribution<int> count(0, 8);
+    for (int round = 0; round < 5000; ++round) {
+        const std::uint64_t held = random() & ~std::uint64_t{1} & 0x1FFFFFFFFu;  // any set of cards 1..32
+        PileRecords piles;
+        for (PileRecord& pile : piles) {
+            pile.Next = next(random);
+            pile.Count = count(random);
+        }
+        for (const bool duringPlay : {false, true})
+            ASSERT_EQ(ScoreTrialPiles(piles, held, duringPlay), WalkedScores(piles, held, duringPlay))
+                << "held " << held << ", round " << round << ", during play " << duringPlay;
+    }
 }
 
 } // namespace
