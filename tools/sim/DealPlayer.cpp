@@ -6,7 +6,6 @@
 
 #include "game/Cards.h"
 #include "game/NewDeal.h"
-#include "game/Settlement.h"
 #include "game/TurnEngine.h"
 
 namespace kebda::sim {
@@ -15,57 +14,31 @@ namespace {
 
 bool WaitsForSeatOne(const GameState& state) { return !state.GameOver && (state.Turn == 0 || state.Turn == 1); }
 
-// The auction as it stands when the deal opens; only a purchase or a sale changes it.
-void NoteOpeningAuction(const GameState& state, DealRecord& record)
-{
-    if (state.Starter == 1) {
-        record.auction = AuctionOutcome::Kept;
-        record.price = state.Buyer > 0 ? state.StartPrice[state.Buyer] : 0;
-        record.otherSeat = state.Buyer;
-    } else {
-        record.auction = AuctionOutcome::Declined;
-        record.price = state.StartPrice[1];
-        record.otherSeat = state.Starter;
-    }
-}
-
 void NoteSeatOne(const Move& move, const GameState& state, DealRecord& record)
 {
-    switch (move.kind) {
-    case Move::Kind::Buy:
-        record.auction = AuctionOutcome::Bought;
-        record.price = -state.DealGains[1];
-        break;
-    case Move::Kind::Sell:
-        record.auction = AuctionOutcome::Sold;
-        record.price = state.DealGains[1];
-        break;
-    case Move::Kind::Place:
-        if (move.pile != 0) {
-            ++record.cardsPlayed[1];
-            ++record.moves;
-        }
-        break;
-    case Move::Kind::Pass:
-        if (state.Turn != 1) {
-            ++record.passes[1];
-            ++record.moves;
-        }
-        break;
-    default:
-        break;
-    }
+    if (move.kind == Move::Kind::Place && move.pile != 0)
+        ++record.cardsPlayed[1];
+    else if (move.kind == Move::Kind::Pass && state.Turn != 1)
+        ++record.passes[1];
 }
 
-void NoteSettlement(const GameState& state, const PerPlayer<int>& savedBefore, DealRecord& record)
+// What the table itself gathered of the deal: its auction, its moves and its settlement.
+DealRecord& NoteFacts(const GameState& state, DealRecord& record)
 {
-    record.settled = true;
-    record.multiplier = FinishMultiplier(state.CardsLeft, state.PlayedCards, state.Piles);
-    record.gains = state.DealGains;
-    for (int p = 1; p <= 4; ++p)
-        record.won[p] = state.CardsLeft[p] == 0;
-    // The only change of the scores that the deal gains leave out.
-    record.toppedUp = state.SavedScores[1] != savedBefore[1] + state.DealGains[1];
+    const DealFacts& deal = state.Deal;
+    record.auction = deal.Auction;
+    record.price = deal.Price;
+    record.otherSeat = deal.OtherSeat;
+    record.moves = deal.Moves;
+    record.settled = !deal.Open;
+    if (record.settled) {
+        record.multiplier = deal.Multiplier;
+        record.gains = deal.Gains;
+        record.toppedUp = deal.ToppedUp;
+        for (int p = 1; p <= 4; ++p)
+            record.won[p] = state.CardsLeft[p] == 0;
+    }
+    return record;
 }
 
 } // namespace
@@ -86,7 +59,6 @@ void DealPlayer::SetNextStarter(int starter) { state_.Starter = starter - 1; }
 
 DealRecord DealPlayer::PlayDeal(long long number, std::uint64_t seed, MoveWatcher* watcher)
 {
-    const PerPlayer<int> savedBefore = state_.SavedScores;
     CardRandom random(seed);
     NewGame(state_, board_, view_, random);
 
@@ -94,9 +66,8 @@ DealRecord DealPlayer::PlayDeal(long long number, std::uint64_t seed, MoveWatche
     record.number = number;
     record.seed = seed;
     record.starter = state_.Starter;
-    NoteOpeningAuction(state_, record);
     if (watcher && !watcher->DealStarted(state_, board_))
-        return record;
+        return NoteFacts(state_, record);
 
     for (int count = 0; count < StepLimit && board_.TimerEnabled; ++count) {
         Move move;
@@ -110,20 +81,15 @@ DealRecord DealPlayer::PlayDeal(long long number, std::uint64_t seed, MoveWatche
             GoTimerOn(state_, board_, view_);
             // The computer moved if it put a card down or handed the turn on; the tick that
             // settles the deal does neither.
-            if (computer && state_.CardsLeft[mover] < leftBefore) {
-                ++record.moves;
+            if (computer && state_.CardsLeft[mover] < leftBefore)
                 ++record.cardsPlayed[mover];
-            } else if (computer && state_.Turn != mover) {
-                ++record.moves;
+            else if (computer && state_.Turn != mover)
                 ++record.passes[mover];
-            }
-            if (!board_.TimerEnabled)
-                NoteSettlement(state_, savedBefore, record);
         }
         if (watcher && !watcher->AfterMove(move, state_, board_))
-            return record;
+            return NoteFacts(state_, record);
     }
-    return record;
+    return NoteFacts(state_, record);
 }
 
 } // namespace kebda::sim
