@@ -1,14 +1,10 @@
 #include "ai/Eros.h"
 #include "ai/GoTable.h"
+#include "ai/Klasszikus.h"
 #include "ai/Stratego.h"
 #include "app/Form1.h"
 #include "DealPlayer.h"
-#include "game/Auction.h"
 #include "game/Cards.h"
-#include "game/HeadlessView.h"
-#include "game/NewDeal.h"
-#include "game/Piles.h"
-#include "game/TurnEngine.h"
 #include "game/LineSink.h"
 #include "view/CardFlight.h"
 
@@ -19,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -141,44 +138,43 @@ void ErosCardChoice(benchmark::State& bench)
 }
 BENCHMARK(ErosCardChoice)->Unit(benchmark::kMillisecond);
 
+// Stops a deal at the first computer turn after 14 cards with three cards or more to choose from.
+class LatePosition : public kebda::sim::MoveWatcher {
+public:
+    bool DealStarted(const kebda::GameState&, const kebda::Board&) override { return true; }
+    bool AfterMove(const kebda::sim::Move&, const kebda::GameState& state, const kebda::Board&) override
+    {
+        const int seat = state.Turn;
+        int cardsLeft = 0;
+        for (int left : state.CardsLeft)
+            cardsLeft += left;
+        if (seat < 2 || seat > 4 || state.GameOver || cardsLeft > 32 - 14)
+            return true;
+        kebda::PileRecords trial = state.Piles;
+        kebda::GiveStartCards(trial, state.StartCard);
+        const std::uint64_t held = kebda::HeldCards(state.Hands[seat]);
+        int options = 0;
+        for (const kebda::PileRecord& pile : trial)
+            options += static_cast<int>(held >> pile.Next & 1);
+        if (options < 3)
+            return true;
+        found = state;
+        return false;
+    }
+    std::optional<kebda::GameState> found;
+};
+
 // The same late in a deal among stronger players, whose choices the classic card choice
 // often would not have made: reading their play costs the most guesses here.
 void ErosCardChoiceLate(benchmark::State& bench)
 {
-    kebda::Eros quick(16, 16, 3);
-    kebda::GameState state;
-    kebda::Board board;
-    kebda::HeadlessView view;
-    state.Players.fill(&quick);
-    kebda::CardRandom random(5);
-    kebda::NewGame(state, board, view, random);
-    // Play on to the first computer turn with two cards to choose from after 14 cards.
-    for (int step = 0; step < 400 && board.TimerEnabled; ++step) {
-        const int down = 32 - state.CardsLeft[1] - state.CardsLeft[2] - state.CardsLeft[3] - state.CardsLeft[4];
-        if (down >= 14 && state.Turn >= 2 && state.Turn <= 4 && !state.GameOver) {
-            state.TrialPiles = state.Piles;
-            kebda::KeptLines lines;
-            quick.ChooseCard(state, lines, state.Hands[state.Turn]);
-            if (lines.lines.size() > 3)
-                break;
-        }
-        if (state.Turn == 0) {
-            kebda::PassOnclick(state, board, view);
-        } else if (state.Turn == 1 && !state.GameOver) {
-            if (state.StartCard == kebda::NoStartCard) {
-                kebda::PutDown(state, board, view, 1, state.StartChoice[1].Slot);
-                continue;
-            }
-            state.TrialPiles = state.Piles;
-            const kebda::CardChoice advice = quick.ChooseCard(state, view.Memo(), state.Hands[1]);
-            if (advice.Slot == 0)
-                kebda::PassOnclick(state, board, view);
-            else
-                kebda::PutDown(state, board, view, advice.Pile, advice.Slot);
-        } else {
-            kebda::GoTimerOn(state, board, view);
-        }
-    }
+    using kebda::sim::SeatLevel;
+    kebda::sim::DealPlayer table({100, 100, 100, 100},
+                                 {SeatLevel::Eros, SeatLevel::Eros, SeatLevel::Eros, SeatLevel::Eros}, 128, 3);
+    LatePosition late;
+    for (std::uint64_t seed = 5; !late.found; ++seed)
+        table.PlayDeal(static_cast<long long>(seed), seed, &late);
+    kebda::GameState& state = *late.found;
     kebda::Eros eros;
     kebda::KeptLines memo;
     const kebda::HandRow hand = state.Hands[state.Turn];
