@@ -1,16 +1,11 @@
 # Two runs with the same seed print and write the same bytes; another seed plays other deals.
 file(MAKE_DIRECTORY ${WORK})
 
-function(run seed name)
-  execute_process(COMMAND ${SIM} --deals 300 --seed ${seed} --scores 30,100,150,100 --csv ${WORK}/${name}.csv
-                  OUTPUT_VARIABLE out RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "kebda-sim --seed ${seed} failed: ${result}")
-  endif()
-  file(READ ${WORK}/${name}.csv csv)
-  set(${name}_out "${out}" PARENT_SCOPE)
-  set(${name}_csv "${csv}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RunSimulator.cmake)
+
+macro(run seed name)
+  run_simulator(${name} --deals 300 --seed ${seed} --scores 30,100,150,100)
+endmacro()
 
 run(42 first)
 run(42 second)

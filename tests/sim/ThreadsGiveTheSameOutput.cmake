@@ -2,17 +2,12 @@
 # carried from deal to deal (low starting scores bring top-ups) and the stronger player in play.
 file(MAKE_DIRECTORY ${WORK})
 
-function(run jobs name)
-  execute_process(COMMAND ${SIM} --deals 400 --seed 7 --scores 25,100,150,100 --jobs ${jobs}
-                          --levels klasszikus,eros,klasszikus,eros --samples 4 --check --csv ${WORK}/${name}.csv
-                  OUTPUT_VARIABLE out RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "kebda-sim --jobs ${jobs} failed: ${result}")
-  endif()
-  file(READ ${WORK}/${name}.csv csv)
-  set(${name}_out "${out}" PARENT_SCOPE)
-  set(${name}_csv "${csv}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RunSimulator.cmake)
+
+macro(run jobs name)
+  run_simulator(${name} --deals 400 --seed 7 --scores 25,100,150,100 --jobs ${jobs}
+                --levels klasszikus,eros,klasszikus,eros --samples 4 --check)
+endmacro()
 
 run(1 one)
 run(3 three)
