@@ -8,15 +8,6 @@
 
 using namespace table_position;
 
-namespace {
-
-QDialog* HelpWindowOf(TForm1& f)
-{
-    return f.findChild<QDialog*>(QStringLiteral("HelpWindow"));
-}
-
-} // namespace
-
 using HelpAndHint = HumanToMoveFixture;
 
 TEST_F(HelpAndHint, TheHintHandPointsAtTheCardOrAtThePassButton)

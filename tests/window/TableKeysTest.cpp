@@ -8,15 +8,6 @@
 using namespace table_position;
 using namespace keyboard_keys;
 
-namespace {
-
-QDialog* HelpWindowOf(TForm1& f)
-{
-    return f.findChild<QDialog*>(QStringLiteral("HelpWindow"));
-}
-
-} // namespace
-
 using TableKeys = HumanToMoveFixture;
 
 // The keys the window always had act as they did, whatever modifiers are held, with a card

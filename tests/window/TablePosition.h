@@ -4,12 +4,16 @@
 #include "app/Form1.h"
 #include "game/Cards.h"
 
+#include <QDialog>
 #include <QMouseEvent>
 #include <QTest>
 
 // Arranges a dealt table into the position a test needs, with the clock stopped so no
 // computer moves in between. Call Show() when done.
 namespace table_position {
+
+// The help window, once the window has opened it.
+inline QDialog* HelpWindowOf(TForm1& f) { return f.findChild<QDialog*>(QStringLiteral("HelpWindow")); }
 
 inline void HumanToMove(TForm1& f)
 {
