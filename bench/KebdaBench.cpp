@@ -5,6 +5,7 @@
 #include "app/Form1.h"
 #include "DealPlayer.h"
 #include "game/Cards.h"
+#include "game/HeadlessView.h"
 #include "game/LineSink.h"
 #include "view/CardFlight.h"
 
@@ -19,17 +20,6 @@
 #include <vector>
 
 namespace {
-
-class MemoOnlyView : public kebda::TableView {
-public:
-    kebda::LineSink& Memo() override { return memo; }
-    void Refresh() override {}
-    void RepaintTable() override {}
-    void FlyCard(int, int, int, int, int, const kebda::HandRow&) override {}
-    void LoadPicture() override {}
-    void SavePoint() override {}
-    kebda::KeptLines memo;
-};
 
 kebda::GameState Dealt(std::uint64_t seed)
 {
@@ -93,11 +83,11 @@ void MakeGoTableWithMemo(benchmark::State& bench)
     state.StartCard = kebda::NoStartCard;
     state.Starter = 2;
     kebda::Board board;
-    MemoOnlyView view;
+    kebda::HeadlessView view(true);
     for (auto _ : bench) {
         state.DealtHands = state.Hands;
         kebda::MakeGoTable(state, board, view);
-        benchmark::DoNotOptimize(view.memo.lines.data());
+        benchmark::DoNotOptimize(view.MemoLines().data());
     }
 }
 BENCHMARK(MakeGoTableWithMemo);

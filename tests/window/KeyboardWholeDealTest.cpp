@@ -2,7 +2,7 @@
 #include "TablePosition.h"
 
 #include "SeatOnePolicy.h"
-#include "game/LineSink.h"
+#include "game/HeadlessView.h"
 
 #include <algorithm>
 
@@ -15,26 +15,12 @@ using kebda::sim::Move;
 
 namespace {
 
-// What the policy decides looks at nothing on screen.
-class UnseenTable : public kebda::TableView {
-public:
-    kebda::LineSink& Memo() override { return memo_; }
-    void Refresh() override {}
-    void RepaintTable() override {}
-    void FlyCard(int, int, int, int, int, const kebda::HandRow&) override {}
-    void LoadPicture() override {}
-    void SavePoint() override {}
-
-private:
-    kebda::KeptLines memo_;
-};
-
 // The seat-1 policy's choice in the window's present position, made on a copy.
 Move Decide(const TForm1& f)
 {
     kebda::GameState state = f.S;
     kebda::Board board = f.B;
-    UnseenTable unseen;
+    kebda::HeadlessView unseen(true);  // what the policy decides looks at nothing on screen
     return kebda::sim::PlaySeatOne(state, board, unseen);
 }
 
