@@ -25,7 +25,6 @@ constexpr int MaxPrice = 12;  // the most the classic measure ever asks
 constexpr std::size_t ScreenSamples = 24;  // deals that try every opening card
 constexpr int KeptOpenings = 3;            // openings tried on the rest
 constexpr int SpareGuessesPerSample = 9;  // guesses at the hidden hands beyond one a sampled deal
-constexpr std::uint64_t AllCardBits = 0x1FFFFFFFEULL;
 
 std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
 
@@ -51,14 +50,6 @@ HandRow HandOfBits(std::uint64_t held)
         if (held & Bit(card))
             hand[slot++] = card;
     return hand;
-}
-
-int SlotOf(const HandRow& hand, int card)
-{
-    for (int slot = 1; slot <= 8; ++slot)
-        if (hand[slot] == card)
-            return slot;
-    return 0;
 }
 
 class NoLines : public LineSink {
@@ -227,8 +218,7 @@ void Eros::PriceStart(GameState& state, LineSink& memo, int seat)
     const std::uint64_t held = HeldCards(hand);
     SampleRandom random(Mix(Mix(Mix(seed_, static_cast<std::uint64_t>(seat)), held),
                             static_cast<std::uint64_t>(state.Starter)));
-    SeatKnowledge known;
-    known.Unseen = AllCardBits & ~held;
+    const SeatKnowledge known = WhatTheSeatKnows(state, seat, hand);  // before the first card: its hand
     const PerPlayer<int> eight{8, 8, 8, 8};
     const int starter = state.Starter;
 

@@ -16,15 +16,6 @@ bool Holds(std::uint64_t held, int card)
     return (static_cast<unsigned>(card) < 64) & ((held >> (card & 63) & 1) != 0);
 }
 
-// Hand slot holding the card, the first if several, 0 if none. All eight are looked at, so
-// that where the card lies costs no mispredicted jump.
-int SlotOf(const HandRow& hand, int card)
-{
-    int found = 0;
-    for (int slot = 8; slot >= 1; --slot)
-        found = hand[slot] == card ? slot : found;
-    return found;
-}
 
 // The eight cards of a suit in cycle order from a pile's next card, as held or not.
 struct SuitWalk {

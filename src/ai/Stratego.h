@@ -21,6 +21,16 @@ TrialScores ScoreTrialPiles(const PileRecords& trialPiles, const HandRow& hand, 
 TrialScores ScoreTrialPiles(const PileRecords& trialPiles, std::uint64_t held, bool duringPlay);
 std::uint64_t HeldCards(const HandRow& hand);
 
+// The hand slot holding `card`, the first if several, 0 if none. All eight slots are looked
+// at, so that where the card lies costs no mispredicted jump.
+inline int SlotOf(const HandRow& hand, int card)
+{
+    int found = 0;
+    for (int slot = 8; slot >= 1; --slot)
+        found = hand[slot] == card ? slot : found;
+    return found;
+}
+
 // The pile the card choice takes: the best score among the piles the hand can serve, the
 // lowest number among equals, 0 when none scores above 0.
 int BestServablePile(const TrialScores& scores, std::uint64_t held, const PileRecords& trialPiles);
