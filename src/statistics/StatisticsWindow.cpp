@@ -2,6 +2,7 @@
 
 #include "language/Translation.h"
 #include "statistics/ScoreChart.h"
+#include "toolkit/Zoom.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -169,7 +170,10 @@ StatisticsWindow::StatisticsWindow(kebda::DealHistory& history, QWidget* parent)
     layout->addLayout(buttons);
 
     connect(spanChoice_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { SetSpan(static_cast<HistorySpan>(index)); });
+            [this](int index) {
+                span_ = static_cast<HistorySpan>(index);
+                ShowFigures();
+            });
     connect(clear_, &QPushButton::clicked, this, [this] { ClearHistory(); });
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     resize(BaseSize);
@@ -209,26 +213,13 @@ void StatisticsWindow::FollowZoom(qreal factor)
     if (factor == zoom_)
         return;
     zoom_ = factor;
-    QFont scaled = QApplication::font();
-    if (scaled.pointSizeF() > 0)
-        scaled.setPointSizeF(scaled.pointSizeF() * factor);
-    else
-        scaled.setPixelSize(qRound(scaled.pixelSize() * factor));
-    setFont(scaled);
+    setFont(toolkit::ScaledFont(QApplication::font(), factor));
     resize((QSizeF(BaseSize) * factor).toSize());
 }
 
 void StatisticsWindow::Reload()
 {
     rows_ = history_.Load();
-    ShowFigures();
-}
-
-void StatisticsWindow::SetSpan(HistorySpan span)
-{
-    span_ = span;
-    if (spanChoice_->currentIndex() != static_cast<int>(span))
-        spanChoice_->setCurrentIndex(static_cast<int>(span));
     ShowFigures();
 }
 

@@ -21,7 +21,6 @@ class StatisticsWindow : public QDialog {
 public:
     StatisticsWindow(kebda::DealHistory& history, QWidget* parent = nullptr);
 
-    void SetSpan(kebda::HistorySpan span);
     // Text and size follow the table's zoom; the same zoom again leaves the player's own size.
     void FollowZoom(qreal factor);
     // Reads the history again, e.g. after more deals.

@@ -1,10 +1,11 @@
 #include "toolkit/WindowedControl.h"
 
 #include "toolkit/Surface.h"
+#include "toolkit/Zoom.h"
 
 #include <QWidget>
 
-#include <cmath>
+#include <utility>
 
 namespace toolkit {
 
@@ -42,12 +43,7 @@ void WindowedControl::SetBaseFont(const QFont& font)
 void WindowedControl::Rescale(qreal factor)
 {
     widget_.setGeometry(surface_.WidgetRect(bounds_));
-    QFont font = BaseFont;
-    if (BaseFont.pixelSize() > 0)
-        font.setPixelSize(std::max(1, int(std::lround(BaseFont.pixelSize() * factor))));
-    else
-        font.setPointSizeF(BaseFont.pointSizeF() * factor);
-    widget_.setFont(font);
+    widget_.setFont(ScaledFont(BaseFont, factor));
 }
 
 } // namespace toolkit

@@ -10,6 +10,16 @@
 
 namespace toolkit {
 
+QFont ScaledFont(const QFont& base, qreal factor)
+{
+    QFont font = base;
+    if (base.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(base.pixelSize() * factor))));
+    else
+        font.setPointSizeF(base.pointSizeF() * factor);
+    return font;
+}
+
 namespace {
 
 // A window of whole pixels shows a step only to within a pixel: 566 rows make 1.2494 of 453.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QSize>
 #include <Qt>
 
@@ -18,6 +19,9 @@ ZoomKey ZoomKeyOf(int key, Qt::KeyboardModifiers modifiers);
 
 // The step after `current` in the key's direction; `current` may lie between steps.
 double NextZoom(double current, ZoomKey key);
+
+// `base` at `factor` times its size, in pixels (at least one) or points, as it is given.
+QFont ScaledFont(const QFont& base, qreal factor);
 
 // The largest whole zoom at which the table and the window's frame take at most nine
 // tenths of the free screen; never below 1.
