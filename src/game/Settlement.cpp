@@ -47,12 +47,18 @@ bool PayOut(const PerPlayer<int>& cardsLeft, int multiplier, PerPlayer<int>& sco
             gains[p] += multiplier * allLeft;
         }
     }
-    bool anyLow = false;
     for (int p = 1; p <= 4; ++p) {
         scores[p] -= multiplier * cardsLeft[p];
         gains[p] -= multiplier * cardsLeft[p];
-        anyLow = anyLow || scores[p] < 20;
     }
+    return TopUpLowScores(scores);
+}
+
+bool TopUpLowScores(PerPlayer<int>& scores)
+{
+    bool anyLow = false;
+    for (int score : scores)
+        anyLow = anyLow || score < 20;
     if (anyLow)
         for (int& score : scores)
             score += 100;

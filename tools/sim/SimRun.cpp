@@ -8,6 +8,8 @@
 #include "RunStatistics.h"
 #include "SimHistory.h"
 
+#include "game/Settlement.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -112,9 +114,8 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
             starter = options.replay->starter;
         }
         player.SetNextStarter(starter);
-        if (history)
-            player.OnDealEnded([&played](const DealFacts& facts) { played.facts = facts; });
         played.deal = player.PlayDeal(n, seed, options.check ? &checker : nullptr);
+        played.facts = player.State().Deal;
         played.fault = options.check ? checker.Found() : std::nullopt;
     };
 
@@ -155,11 +156,9 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
                     return 1;
                 }
                 // The scores as they stand at this deal: payments, then 100 each if any fell below 20.
-                deal.toppedUp = false;
                 for (int p = 1; p <= 4; ++p)
-                    deal.toppedUp = deal.toppedUp || scores[p] + deal.gains[p] < 20;
-                for (int p = 1; p <= 4; ++p)
-                    scores[p] += deal.gains[p] + (deal.toppedUp ? 100 : 0);
+                    scores[p] += deal.gains[p];
+                deal.toppedUp = TopUpLowScores(scores);
                 if (history) {
                     played.facts.Scores = scores;
                     played.facts.ToppedUp = deal.toppedUp;
