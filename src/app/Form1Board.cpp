@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 #include "game/Cards.h"
 #include "language/CoreTexts.h"
+#include "view/HumanHand.h"
 #include "view/KeyboardPlay.h"
 #include "view/TableAccessibility.h"
 #include "view/TableColors.h"
@@ -40,7 +41,7 @@ void TForm1::SyncControls()
     for (int slot = 1; slot <= 8; ++slot) {
         toolkit::ImageControl* image = HandImage(slot);
         if (B.HandsInRow)
-            image->SetBounds(QRect(110 + 46 * (slot - 1), 310, image->Width(), image->Height()));
+            image->SetBounds(QRect(view::HandSlotLeft(slot), view::HandTop, image->Width(), image->Height()));
         image->Tag = B.HandTag[slot];
         if (B.HandsInRow && shownHandCard_[slot] != B.HandTag[slot]) {
             shownHandCard_[slot] = B.HandTag[slot];

@@ -3,18 +3,12 @@
 #include "game/Piles.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/Surface.h"
+#include "view/HumanHand.h"
 #include "view/TableColors.h"
 
 namespace view {
 
 namespace {
-
-// Where the hand's cards stand: each covers the right 34 pixels of the one before it.
-constexpr int HandLeft = 110;
-constexpr int HandTop = 310;
-constexpr int HandStep = 46;
-constexpr int CardWidth = 80;
-constexpr int CardBottom = HandTop + 131;
 
 // The hand slot of a hand image; 0 for any other control, whose drags are not card drags.
 int HandSlotOf(const DragWindow& form, const toolkit::Control* control)
@@ -45,13 +39,11 @@ void LiftCard(DragWindow& form)
 {
     const kebda::GameState& s = form.State();
     const int slot = s.DragSlot;
-    const int left = HandLeft + HandStep * (slot - 1);
-    const bool nothingOnTheRight = slot == 8 || s.Hands[1][slot + 1] == 0;
     toolkit::Canvas back(form.Snapshot());
     back.Brush = Teal;
-    back.FillRect(toolkit::Span(left, HandTop, left + (nothingOnTheRight ? CardWidth : HandStep), CardBottom));
+    back.FillRect(HandCardShown(s.Hands[1], slot));
     if (slot > 1 && s.Hands[1][slot - 1] != 0) {
-        back.Draw(left - HandStep, HandTop, form.CardFace(s.Hands[1][slot - 1]), false);
+        back.Draw(HandSlotLeft(slot - 1), HandTop, form.CardFace(s.Hands[1][slot - 1]), false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/Auction.h"
 #include "game/Piles.h"
 #include "view/CardFlight.h"
+#include "view/HumanHand.h"
 #include "view/HelpAndHint.h"
 #include "view/TablePainting.h"
 
@@ -15,10 +16,6 @@
 namespace view {
 
 namespace {
-
-constexpr int HandLeft = 110;
-constexpr int HandTop = 310;
-constexpr int HandStep = 46;
 
 // Around the selected card, over its neighbours, so its whole outline shows even where the
 // next card covers it: a gold band three units wide with a black edge outside it.
@@ -32,8 +29,8 @@ public:
 
     static QRect Around(int slot)
     {
-        const int left = HandLeft + HandStep * (slot - 1);
-        return toolkit::Span(left - 4, HandTop - 4, left + 84, HandTop + 135);
+        const int left = HandSlotLeft(slot);
+        return toolkit::Span(left - 4, HandTop - 4, left + HandCardWidth + 4, HandTop + HandCardHeight + 4);
     }
 
     void Paint(toolkit::Canvas& canvas) const override
@@ -194,7 +191,7 @@ void KeyboardPlay::Play(int pile)
     b.HandVisible[slot] = false;
     form_.Refresh();
     GetCard(form_, b.HandTag[slot], form_.WorkBitmap);
-    FlyWorkBitmap(form_, HandTop, HandLeft + HandStep * (slot - 1), s.PilePos[target].Top, s.PilePos[target].Left);
+    FlyWorkBitmap(form_, HandTop, HandSlotLeft(slot), s.PilePos[target].Top, s.PilePos[target].Left);
     kebda::PutDown(s, b, form_, target, slot);
     form_.Refresh();
 }

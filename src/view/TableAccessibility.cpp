@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "game/Auction.h"
 #include "game/Cards.h"
+#include "view/HumanHand.h"
 #include "view/KeyboardPlay.h"
 
 #include <QCoreApplication>
@@ -148,11 +149,7 @@ public:
     {
         QRect r;
         switch (kind_) {
-        case ItemKind::HandCard: {
-            const bool covered = index_ < 8 && form_.S.Hands[1][index_ + 1] != 0;
-            r = QRect(110 + 46 * (index_ - 1), 310, covered ? 46 : 80, 131);
-            break;
-        }
+        case ItemKind::HandCard: r = HandCardShown(form_.S.Hands[1], index_); break;
         case ItemKind::Pile: r = form_.PileImage(index_)->Bounds(); break;
         case ItemKind::Score: r = form_.ScoreLabel(index_)->Bounds(); break;
         case ItemKind::Frame: r = form_.PictureFrame(index_)->Bounds(); break;
