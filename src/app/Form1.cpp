@@ -84,8 +84,6 @@ TForm1::TForm1() : Surface(ClientArea)
     Accessibility = std::make_unique<view::TableAccessibility>(*this);
     RetranslateUi();
     memoLines_ = std::make_unique<MemoLines>(*DMemo);
-    players_ = MakeComputerPlayer(levelInPlay_);
-    S.Players.fill(players_.get());
     ApplySavedLevel();
     ReportProblem = [this](const QString& text) { toolkit::ShowMessage(this, windowTitle(), text); };
     SyncControls();
@@ -104,7 +102,7 @@ TForm1::~TForm1() = default;
 void TForm1::ApplySavedLevel()
 {
     const PlayerLevel level = SavedPlayerLevel();
-    if (level == levelInPlay_)
+    if (players_ && level == levelInPlay_)
         return;
     levelInPlay_ = level;
     players_ = MakeComputerPlayer(level);

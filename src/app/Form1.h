@@ -144,6 +144,7 @@ private:
     void BindEvents();
     void ReadScores();
     void LoadCardImages();
+    // The computer players of the saved level, made anew only when it changed.
     void ApplySavedLevel();
     // The window's caption in the language shown, with the level in play.
     QString CaptionText() const;
