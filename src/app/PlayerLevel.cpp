@@ -2,6 +2,7 @@
 
 #include "ai/Eros.h"
 #include "ai/Klasszikus.h"
+#include "history/HistoryRow.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -9,8 +10,9 @@
 namespace {
 
 const QString LevelKey = QStringLiteral("players/level");
-const QString KlasszikusValue = QStringLiteral("klasszikus");
-const QString ErosValue = QStringLiteral("eros");
+// The history keeps the same names.
+const QString KlasszikusValue = QString::fromStdString(kebda::ClassicLevel);
+const QString ErosValue = QString::fromStdString(kebda::ErosLevel);
 
 } // namespace
 

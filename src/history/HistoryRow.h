@@ -7,8 +7,9 @@
 
 namespace kebda {
 
-// The computer players' level as the history names it; the game has one level so far.
+// The computer players' levels as the history names them.
 inline const std::string ClassicLevel = "klasszikus";
+inline const std::string ErosLevel = "eros";
 
 // One deal of the history: what it came to, when it ended and against which computer level.
 struct HistoryRow {

@@ -68,7 +68,7 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
                               options.levels.end();
             history = std::make_unique<SimHistory>(options.historyFile, deals,
                                                    std::chrono::duration_cast<std::chrono::seconds>(now).count(),
-                                                   NameOf(eros ? SeatLevel::Eros : SeatLevel::Klasszikus));
+                                                   eros ? ErosLevel : ClassicLevel);
         } catch (const std::runtime_error& error) {
             err << "kebda-sim: " << error.what() << '\n';
             return 2;
