@@ -73,12 +73,7 @@ void PassOnclick(GameState& state, Board& board, TableView& view)
                 Sell(state, board, state.Buyer);
             ClearPassOffer(board);
         } else {
-            // The computer logic only decides for the human: it leaves the hand copy alone.
-            state.DebugPlayer = 1;
-            HandRow hand = state.Hands[1];
-            int cardsLeft = state.CardsLeft[1];
-            ComputerMove(state, board, view, hand, cardsLeft, *state.Players[1]);
-            if (state.LastMove != 0) {
+            if (SeatOneAdvice(state, board, view) != 0) {
                 board.Pass.Enabled = false;
             } else {
                 state.Turn = PauseTurnOffset + 2;

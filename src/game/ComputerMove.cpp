@@ -124,4 +124,16 @@ void PriceTheStart(GameState& state, Board& board, TableView& view, const PerPla
     }
 }
 
+int SeatOneAdvice(GameState& state, Board& board, TableView& view)
+{
+    if (state.StartCard == NoStartCard)
+        return state.StartChoice[1].Slot;
+    // The computer logic only decides for seat 1; the copies keep the real hand untouched.
+    state.DebugPlayer = 1;
+    HandRow hand = state.Hands[1];
+    int cardsLeft = state.CardsLeft[1];
+    ComputerMove(state, board, view, hand, cardsLeft, *state.Players[1]);
+    return state.LastMove;
+}
+
 } // namespace kebda

@@ -15,6 +15,11 @@ namespace kebda {
 void ComputerMove(GameState& state, Board& board, TableView& view, HandRow& hand, int& cardsLeft,
                   ComputerPlayer& player);
 
+// What the computer logic advises seat 1 to put down, by its player: before the first card
+// the opening card it chose in the auction, afterwards the card it would play, writing its
+// reasoning to the memo; 0 when no card fits. Seat 1's hand is left as it is.
+int SeatOneAdvice(GameState& state, Board& board, TableView& view);
+
 // The auction at the start of a deal: each seat's player prices the start, in seat order,
 // then the offers go on SL1..SL4 and PASS and the computers' opening cards are marked in
 // DealtHands for the open view.

@@ -12,23 +12,13 @@ void HelpOnClick(TForm1& form)
         ShowHelpWindow(form);
 }
 
-void HelpRightClick(TForm1& form, Qt::MouseButton button)
+int HelpRightClick(TForm1& form, Qt::MouseButton button)
 {
     kebda::GameState& s = form.S;
     if (button != Qt::RightButton || s.FirstDeal || s.Turn != 1)
-        return;
+        return 0;
 
-    int slot = 0;
-    if (s.StartCard == kebda::NoStartCard) {
-        slot = s.StartChoice[1].Slot;
-    } else {
-        // For the human the computer logic only decides; the copies keep the real hand untouched.
-        s.DebugPlayer = 1;
-        kebda::HandRow hand = s.Hands[1];
-        int cardsLeft = s.CardsLeft[1];
-        kebda::ComputerMove(s, form.B, form, hand, cardsLeft, *s.Players[1]);
-        slot = s.LastMove;
-    }
+    const int slot = kebda::SeatOneAdvice(s, form.B, form);
 
     kebda::TopLeft& place = form.B.HintHandPos;
     if (slot == 0) {
@@ -43,6 +33,7 @@ void HelpRightClick(TForm1& form, Qt::MouseButton button)
     }
     form.B.HintHandVisible = true;
     form.Refresh();
+    return slot;
 }
 
 void BindHelpEvents(TForm1& form)

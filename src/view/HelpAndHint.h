@@ -9,8 +9,9 @@ namespace view {
 // The help button and F1: the program's own help, opened at its contents.
 void HelpOnClick(TForm1& form);
 // A right click on the help button during the human's move: the pointing hand shows the card
-// the computer logic would play, or the pass button when no card fits.
-void HelpRightClick(TForm1& form, Qt::MouseButton button);
+// the computer logic would play, or the pass button when no card fits. Returns the hand slot
+// it points at, 0 when it points at the pass button or shows nothing.
+int HelpRightClick(TForm1& form, Qt::MouseButton button);
 
 // Attaches both to the help button.
 void BindHelpEvents(TForm1& form);

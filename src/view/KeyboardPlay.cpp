@@ -201,13 +201,8 @@ void KeyboardPlay::Hint()
     // The hint captures the table for a drag to come; the frame must not be in that picture.
     asked_ = false;
     form_.Refresh();
-    HelpRightClick(form_, Qt::RightButton);
-    const kebda::GameState& s = form_.S;
-    if (form_.B.HintHandVisible) {
-        const int slot = s.StartCard == kebda::NoStartCard ? s.StartChoice[1].Slot : s.LastMove;
-        if (slot != 0)
-            slot_ = slot;
-    }
+    if (const int slot = HelpRightClick(form_, Qt::RightButton); slot != 0)
+        slot_ = slot;
     asked_ = true;
     form_.Refresh();
 }

@@ -21,18 +21,6 @@ Move DropCard(GameState& state, Board& board, TableView& view, int slot)
 
 int OwnStartValue(const GameState& state) { return (24 - state.StartChoice[1].MinTotal) / 2; }
 
-int HintSlot(GameState& state, Board& board, TableView& view)
-{
-    if (state.StartCard == NoStartCard)
-        return state.StartChoice[1].Slot;
-    // The computer logic only decides for seat 1; the copies keep the real hand untouched.
-    state.DebugPlayer = 1;
-    HandRow hand = state.Hands[1];
-    int cardsLeft = state.CardsLeft[1];
-    ComputerMove(state, board, view, hand, cardsLeft, *state.Players[1]);
-    return state.LastMove;
-}
-
 Move PlaySeatOne(GameState& state, Board& board, TableView& view)
 {
     const int ownValue = OwnStartValue(state);
@@ -51,7 +39,7 @@ Move PlaySeatOne(GameState& state, Board& board, TableView& view)
         PassOnclick(state, board, view);
         return {Move::Kind::Sell};
     }
-    const int slot = HintSlot(state, board, view);
+    const int slot = SeatOneAdvice(state, board, view);
     if (slot == 0) {
         PassOnclick(state, board, view);
         return {Move::Kind::Pass};

@@ -13,10 +13,6 @@ namespace kebda::sim {
 // the asking price while a computer holds the start.
 int OwnStartValue(const GameState& state);
 
-// The hand slot the hint would point at: before the first card the best opening card,
-// afterwards the card the computer logic would play for seat 1; 0 means nothing fits.
-int HintSlot(GameState& state, Board& board, TableView& view);
-
 // Seat 1's turn at the table, through the same calls as the window's buttons and drop:
 // - a computer holds the start: SL1 when OwnStartValue >= StartPrice[1] > 0, else PASS;
 // - seat 1 holds the start: PASS (sell to Buyer) when StartPrice[Buyer] > OwnStartValue,
