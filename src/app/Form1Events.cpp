@@ -20,8 +20,10 @@ void TForm1::BindEvents()
     DealSeed = kebda::ClockSeed;
     Events.Paint = [this](toolkit::Canvas& canvas) { view::OnPaint(*this, canvas); };
     Events.Click = [this] { view::FormOnClick(*this, Pointer()); };
-    Events.KeyDown = [this](int key, Qt::KeyboardModifiers shift) { this->OnKeyDown(key, shift); };
-    Events.KeyCommand = [this](const QKeyEvent& key) { return Keyboard->OnKey(key); };
+    Events.KeyDown = [this](const QKeyEvent& key) {
+        OnKeyDown(key.key(), key.modifiers());
+        return Keyboard->OnKey(key);
+    };
     GoTimer.OnTimer = [this] { GoTimerOn(); };
     Events.ScaleChanged = [this] { OnScaleChanged(); };
 

@@ -410,8 +410,7 @@ bool Surface::eventFilter(QObject* watched, QEvent* event)
         QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
         if (watched == first && first->window() == window()) {
             auto* key = static_cast<QKeyEvent*>(event);
-            Events.KeyDown(key->key(), key->modifiers());
-            if (Events.KeyCommand && Events.KeyCommand(*key))
+            if (Events.KeyDown(*key))
                 return true;
         }
     }

@@ -86,10 +86,9 @@ public:
         std::function<void()> Click;      // on the bare window
         std::function<void()> MouseMove;  // over the bare window, no button held
         std::function<void()> Activate;
-        std::function<void(int key, Qt::KeyboardModifiers)> KeyDown;  // before the focused widget
-        // After KeyDown, still before the focused widget: true uses the key up, so that
-        // widget does not act on it as well (a button moves the focus on an arrow key).
-        std::function<bool(const QKeyEvent&)> KeyCommand;
+        // Before the focused widget sees the key: true uses the key up, so that the widget
+        // does not also act on it (a button moves the focus on an arrow key).
+        std::function<bool(const QKeyEvent&)> KeyDown;
         DragOverHandler DragOver;
         DropHandler DragDrop;
         // The canvas was made anew for another whole scale and holds nothing yet: pictures
