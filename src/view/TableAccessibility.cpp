@@ -368,18 +368,17 @@ void TableAccessibility::ComputerPlayed(int seat, int card)
 {
     lastSeat_ = seat;
     lastCard_ = card;
-    ++flightsInTick_;
 }
 
 void TableAccessibility::BeforeTick()
 {
     tickTurn_ = form_.S.Turn;
-    flightsInTick_ = 0;
 }
 
 void TableAccessibility::AfterTick()
 {
-    if (tickTurn_ >= 2 && tickTurn_ <= 4 && flightsInTick_ == 0 && !form_.S.GameOver) {
+    // A computer's turn that put no card down was a pass.
+    if (tickTurn_ >= 2 && tickTurn_ <= 4 && form_.S.LastMove == 0 && !form_.S.GameOver) {
         lastSeat_ = tickTurn_;
         lastCard_ = 0;
     }

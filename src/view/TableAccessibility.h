@@ -26,8 +26,8 @@ public:
     // Whose turn it is and what the last computer did.
     QString StatusText() const;
 
-    // A computer's card is about to fly; a tick in which the computer to move flew nothing
-    // was its pass.
+    // A computer's card is about to fly; a tick in which the computer to move put down no
+    // card was its pass.
     void ComputerPlayed(int seat, int card);
     void BeforeTick();
     void AfterTick();
@@ -46,7 +46,6 @@ private:
     int lastSeat_ = 0;
     int lastCard_ = 0;  // 0: that seat passed
     int tickTurn_ = 0;
-    int flightsInTick_ = 0;
     QString announcedStatus_;
     int announcedSlot_ = 0;
 };
