@@ -148,14 +148,12 @@ int FollowLinks(const std::filesystem::path& path, std::filesystem::path& target
     constexpr int MaxLinks = 40;  // as the kernel allows when it resolves a path
     target = path;
     for (int links = 0; links < MaxLinks; ++links) {
-        struct stat entry {};
-        if (lstat(target.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error)))
             return 0;
-        std::string linked(static_cast<std::size_t>(entry.st_size > 0 ? entry.st_size : 4096) + 1, '\0');
-        const ssize_t n = readlink(target.c_str(), linked.data(), linked.size());
-        if (n < 0)
-            return errno;
-        linked.resize(static_cast<std::size_t>(n));
+        const std::filesystem::path linked = std::filesystem::read_symlink(target, error);
+        if (error)
+            return error.value();
         target = DirectoryOf(target) / linked;
     }
     return ELOOP;
