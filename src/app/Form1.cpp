@@ -79,9 +79,10 @@ TForm1::TForm1() : Surface(ClientArea)
     face.setStyleHint(QFont::SansSerif);
     face.setPixelSize(11);
     setFont(face);
+    // Before the controls, so that the window's first accessible interface is already ours.
+    Accessibility = std::make_unique<view::TableAccessibility>(*this);
     CreateControls();
     Keyboard = std::make_unique<view::KeyboardPlay>(*this);
-    Accessibility = std::make_unique<view::TableAccessibility>(*this);
     RetranslateUi();
     memoLines_ = std::make_unique<MemoLines>(*DMemo);
     ApplySavedLevel();
@@ -150,6 +151,26 @@ toolkit::PushButton* TForm1::OfferButton(int player) const
 {
     toolkit::PushButton* offers[] = {SL1, SL2, SL3, SL4};
     return offers[player - 1];
+}
+
+const QImage& TForm1::SmallCardBack() const
+{
+    return BBS->Picture();
+}
+
+const QImage& TForm1::EmptyFramePicture() const
+{
+    return UresKep->Picture();
+}
+
+QWidget& TForm1::MemoControl() const
+{
+    return *DMemo;
+}
+
+int TForm1::SelectedSlot() const
+{
+    return Keyboard && Keyboard->Shown() ? Keyboard->Slot() : 0;
 }
 
 void TForm1::OnCreate()

@@ -12,7 +12,14 @@
 #include "toolkit/PushButton.h"
 #include "toolkit/Surface.h"
 #include "toolkit/Timer.h"
+#include "view/AccessibleWindow.h"
+#include "view/CardPictures.h"
 #include "view/DragWindow.h"
+#include "view/FlightWindow.h"
+#include "view/HintWindow.h"
+#include "view/KeyboardWindow.h"
+#include "view/PaintWindow.h"
+#include "view/PictureWindow.h"
 
 #include <QPointer>
 
@@ -30,7 +37,17 @@ class TableAccessibility;
 class StatisticsWindow;
 
 // The game's one window: its controls, the game state, and the handlers of every event.
-class TForm1 : public toolkit::Surface, public kebda::TableView, public view::DragWindow {
+// The pieces of the view reach it only through the small interfaces it implements.
+class TForm1 : public toolkit::Surface,
+               public kebda::TableView,
+               public view::CardPictures,
+               public view::PaintWindow,
+               public view::FlightWindow,
+               public view::DragWindow,
+               public view::HintWindow,
+               public view::KeyboardWindow,
+               public view::AccessibleWindow,
+               public view::PictureWindow {
     Q_OBJECT
 
 public:
@@ -82,9 +99,9 @@ public:
     toolkit::ImageControl* HandImage(int slot) const override;
     toolkit::ImageControl* ArrowImage(int player) const;
     toolkit::ImageControl* SmileImage(int player) const;
-    toolkit::LabelControl* ScoreLabel(int player) const;
-    toolkit::ImageControl* PictureFrame(int player) const;
-    toolkit::PushButton* OfferButton(int player) const;
+    toolkit::LabelControl* ScoreLabel(int player) const override;
+    toolkit::ImageControl* PictureFrame(int player) const override;
+    toolkit::PushButton* OfferButton(int player) const override;
 
     // Window events.
     void OnCreate();
@@ -92,7 +109,7 @@ public:
     void NewGame();
     void OnKeyDown(int key, Qt::KeyboardModifiers shift);
     void GoTimerOn();
-    bool Initialized() const { return initialized_; }
+    bool Initialized() const override { return initialized_; }
 
     // The computer players' level of the deal in play; a new choice waits for the next deal.
     PlayerLevel LevelInPlay() const { return levelInPlay_; }
@@ -122,13 +139,31 @@ public:
     void FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand) override;
     void LoadPicture() override;
 
-    // view::DragWindow
+    // What the view's pieces reach through their interfaces.
     kebda::GameState& State() override { return S; }
+    const kebda::GameState& State() const override { return S; }
     kebda::Board& Model() override { return B; }
+    const kebda::Board& Model() const override { return B; }
     kebda::TableView& Rules() override { return *this; }
     toolkit::Surface& Table() override { return *this; }
+    const toolkit::Surface& Table() const override { return *this; }
     QImage& Snapshot() override { return BackBitmap; }
+    QImage& FlyingCard() override { return WorkBitmap; }
     const QImage& CardFace(int code) override;
+    const QImage& CardImage(int code) const override { return CardImages[code]; }
+    const QImage& SmallCardBack() const override;
+    const view::CardPictures& Cards() const override { return *this; }
+    view::FlightWindow& Flight() override { return *this; }
+    view::HintWindow& Hints() override { return *this; }
+    unsigned long FlightPace() const override { return FlightPaceMicroseconds; }
+    toolkit::PushButton& PassControl() const override { return *PASS; }
+    toolkit::PushButton& StartControl() const override { return *Start; }
+    toolkit::PushButton& HelpControl() const override { return *HelpButton; }
+    QWidget& MemoControl() const override;
+    int SelectedSlot() const override;
+    const QImage& EmptyFramePicture() const override;
+    toolkit::PictureDialog& PictureChooser() override { return OpenPicture; }
+    void ShowProblem(const QString& text) override { ReportProblem(text); }
 
 protected:
     void showEvent(QShowEvent* event) override;

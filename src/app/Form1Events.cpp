@@ -49,7 +49,7 @@ void TForm1::BindEvents()
                          {DM, DP, DT, DZ, H1, H2, H3, H4, H5, H6, H7, H8, Smile1, Smile2, Smile3, Smile4, Arrow1, PText1,
                           PText2, PText3, PText4, PL1, PL2, PL3, PL4, PASS},
                          {Start, SL1, SL2, SL3, SL4});
-    view::BindHelpEvents(*this);
+    view::BindHelpEvents(*this, *HelpButton);
 }
 
 void TForm1::NewGame()

@@ -1,7 +1,8 @@
 #include "view/CardFlight.h"
 
-#include "app/Form1.h"
 #include "game/Cards.h"
+#include "toolkit/Surface.h"
+#include "view/FlightWindow.h"
 #include "view/TablePainting.h"
 
 #include <QThread>
@@ -31,26 +32,26 @@ kebda::Rect FanSlot(const kebda::FanLayout& fan, int k)
 
 // The slot the card leaves shows it played: shaded in the open view, a small face in the
 // closed one. The side fans overlap, so the cards below it are drawn again.
-void MarkOrigin(TForm1& form, toolkit::Canvas& canvas, const kebda::Rect& origin, int card, const kebda::HandRow& hand)
+void MarkOrigin(FlightWindow& form, toolkit::Canvas& canvas, const kebda::Rect& origin, int card, const kebda::HandRow& hand)
 {
-    const kebda::GameState& s = form.S;
+    const kebda::GameState& s = form.State();
     const bool sideFan = s.Turn == 2 || s.Turn == 4;
     if (s.OpenCards) {
-        DrawCard(form, canvas, card + kebda::ShadedMark, origin);
+        DrawCard(form.Cards(), canvas, card + kebda::ShadedMark, origin);
         if (sideFan) {
             for (int k = 1; k <= 8; ++k) {
                 const int code = hand[k] == card ? card + kebda::ShadedMark : s.DealtHands[s.Turn][k];
-                DrawCard(form, canvas, code, FanSlot(kebda::HandLayout[s.Turn], k));
+                DrawCard(form.Cards(), canvas, code, FanSlot(kebda::HandLayout[s.Turn], k));
             }
         }
     } else {
-        canvas.StretchDraw(ToQRect(origin), form.WorkBitmap);
+        canvas.StretchDraw(ToQRect(origin), form.FlyingCard());
         canvas.Brush = Qt::black;
         canvas.FrameRect(ToQRect(origin));
         if (sideFan) {
             const int n = s.CardsLeft[s.Turn];
             for (int k = 10 - n; k <= 8; ++k)
-                DrawCard(form, canvas, kebda::CardBack, FanSlot(kebda::HandLayout[s.Turn], k));
+                DrawCard(form.Cards(), canvas, kebda::CardBack, FanSlot(kebda::HandLayout[s.Turn], k));
         }
     }
 }
@@ -79,25 +80,28 @@ void FlightFrame(toolkit::Canvas& canvas, const QImage& back, const QImage& card
     canvas.Draw(x, y, card, false);
 }
 
-int FlyCard(TForm1& form, int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand)
+int FlyCard(FlightWindow& form, int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand)
 {
-    FlyingFlag flying(form.S.Flying);
-    toolkit::Canvas& canvas = form.WindowCanvas();
-    GetCard(form, card, form.WorkBitmap);
+    FlyingFlag flying(form.State().Flying);
+    toolkit::Canvas& canvas = form.Table().WindowCanvas();
+    GetCard(form.Cards(), card, form.FlyingCard());
 
     const kebda::Rect origin{fromLeft, fromTop, fromLeft + 40, fromTop + 65};
     MarkOrigin(form, canvas, origin, card, hand);
-    form.ShowNow(QRect(0, 0, form.ClientSize().width(), form.ClientSize().height()));
+    form.Table().ShowNow(QRect(QPoint(0, 0), form.Table().ClientSize()));
     return FlyWorkBitmap(form, fromTop, fromLeft, toTop, toLeft);
 }
 
-int FlyWorkBitmap(TForm1& form, int fromTop, int fromLeft, int toTop, int toLeft)
+int FlyWorkBitmap(FlightWindow& form, int fromTop, int fromLeft, int toTop, int toLeft)
 {
-    FlyingFlag flying(form.S.Flying);
-    toolkit::Canvas& canvas = form.WindowCanvas();
+    FlyingFlag flying(form.State().Flying);
+    toolkit::Surface& table = form.Table();
+    toolkit::Canvas& canvas = table.WindowCanvas();
     canvas.Mode = toolkit::CopyMode::Plain;
-    form.BackBitmap = canvas.Image().copy();
-    const QImage& back = form.BackBitmap;
+    form.Snapshot() = canvas.Image().copy();
+    const QImage& back = form.Snapshot();
+    const QImage& card = form.FlyingCard();
+    const unsigned long pace = form.FlightPace();
 
     int x = fromLeft;
     int y = fromTop;
@@ -105,15 +109,15 @@ int FlyWorkBitmap(TForm1& form, int fromTop, int fromLeft, int toTop, int toLeft
     while (y != toTop || x != toLeft) {
         const int x0 = x;
         const int y0 = y;
-        FlightFrame(canvas, back, form.WorkBitmap, x, y, toTop, toLeft);
+        FlightFrame(canvas, back, card, x, y, toTop, toLeft);
         ++frames;
-        form.ShowNow(QRect(std::min(x, x0) - 1, std::min(y, y0), 83, 132));
-        if (form.FlightPaceMicroseconds > 0)
-            QThread::usleep(form.FlightPaceMicroseconds);
+        table.ShowNow(QRect(std::min(x, x0) - 1, std::min(y, y0), 83, 132));
+        if (pace > 0)
+            QThread::usleep(pace);
     }
     const QRect lastColumn = toolkit::Span(toLeft - 1, toTop, toLeft, toTop + 131);
     canvas.CopyRect(lastColumn, back, lastColumn);
-    form.ShowNow(lastColumn);
+    table.ShowNow(lastColumn);
     return frames;
 }
 

@@ -1,45 +1,49 @@
 #include "view/HelpAndHint.h"
 
-#include "app/Form1.h"
 #include "game/ComputerMove.h"
+#include "toolkit/PushButton.h"
+#include "toolkit/Surface.h"
 #include "view/HelpWindow.h"
+#include "view/HintWindow.h"
 
 namespace view {
 
-void HelpOnClick(TForm1& form)
+void HelpOnClick(HintWindow& form)
 {
-    if (form.S.HelpFound)
-        ShowHelpWindow(form);
+    if (form.State().HelpFound)
+        ShowHelpWindow(form.Table());
 }
 
-int HelpRightClick(TForm1& form, Qt::MouseButton button)
+int HelpRightClick(HintWindow& form, Qt::MouseButton button)
 {
-    kebda::GameState& s = form.S;
+    kebda::GameState& s = form.State();
     if (button != Qt::RightButton || s.FirstDeal || s.Turn != 1)
         return 0;
 
-    const int slot = kebda::SeatOneAdvice(s, form.B, form);
+    kebda::Board& b = form.Model();
+    const int slot = kebda::SeatOneAdvice(s, b, form.Rules());
 
-    kebda::TopLeft& place = form.B.HintHandPos;
+    kebda::TopLeft& place = b.HintHandPos;
     if (slot == 0) {
-        place = {form.PASS->Top() - 30, form.PASS->Left() + 20};
+        const toolkit::PushButton& pass = form.PassControl();
+        place = {pass.Top() - 30, pass.Left() + 20};
     } else {
         // A drag started while the hand points erases with this picture, which must not
         // hold the hand, not even where a former hint left it.
-        form.B.HintHandVisible = false;
+        b.HintHandVisible = false;
         form.Refresh();
-        form.BackBitmap = form.WindowCanvas().Image().copy();
+        form.Snapshot() = form.Table().WindowCanvas().Image().copy();
         place = {slot == 8 ? 295 : 285, 46 * slot + 74};
     }
-    form.B.HintHandVisible = true;
+    b.HintHandVisible = true;
     form.Refresh();
     return slot;
 }
 
-void BindHelpEvents(TForm1& form)
+void BindHelpEvents(HintWindow& form, toolkit::PushButton& helpButton)
 {
-    form.HelpButton->OnClick = [&form](toolkit::Control&) { HelpOnClick(form); };
-    form.HelpButton->OnMouseDown = [&form](toolkit::Control&, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
+    helpButton.OnClick = [&form](toolkit::Control&) { HelpOnClick(form); };
+    helpButton.OnMouseDown = [&form](toolkit::Control&, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
         HelpRightClick(form, button);
     };
 }

@@ -2,18 +2,22 @@
 
 #include <Qt>
 
-class TForm1;
+namespace toolkit {
+class PushButton;
+}
 
 namespace view {
 
+class HintWindow;
+
 // The help button and F1: the program's own help, opened at its contents.
-void HelpOnClick(TForm1& form);
+void HelpOnClick(HintWindow& form);
 // A right click on the help button during the human's move: the pointing hand shows the card
 // the computer logic would play, or the pass button when no card fits. Returns the hand slot
 // it points at, 0 when it points at the pass button or shows nothing.
-int HelpRightClick(TForm1& form, Qt::MouseButton button);
+int HelpRightClick(HintWindow& form, Qt::MouseButton button);
 
 // Attaches both to the help button.
-void BindHelpEvents(TForm1& form);
+void BindHelpEvents(HintWindow& form, toolkit::PushButton& helpButton);
 
 } // namespace view

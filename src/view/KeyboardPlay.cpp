@@ -1,11 +1,16 @@
 #include "view/KeyboardPlay.h"
 
-#include "app/Form1.h"
 #include "game/Auction.h"
 #include "game/Piles.h"
+#include "toolkit/GraphicControl.h"
+#include "toolkit/PushButton.h"
+#include "toolkit/Surface.h"
 #include "view/CardFlight.h"
+#include "view/CardPictures.h"
+#include "view/FlightWindow.h"
 #include "view/HumanHand.h"
 #include "view/HelpAndHint.h"
+#include "view/KeyboardWindow.h"
 #include "view/TablePainting.h"
 
 #include <QCoreApplication>
@@ -65,9 +70,9 @@ QString KeyHint(const QString& key)
 
 } // namespace
 
-KeyboardPlay::KeyboardPlay(TForm1& form)
+KeyboardPlay::KeyboardPlay(KeyboardWindow& form)
     : form_(form),
-      frame_(form.AddGraphic<SelectionFrame>(QStringLiteral("Selection"), SelectionFrame::Around(1), false))
+      frame_(form.Table().AddGraphic<SelectionFrame>(QStringLiteral("Selection"), SelectionFrame::Around(1), false))
 {
     qApp->installEventFilter(this);
 }
@@ -83,14 +88,14 @@ QString KeyboardPlay::PassKey() { return QStringLiteral("P"); }
 
 bool KeyboardPlay::Shown() const
 {
-    const kebda::GameState& s = form_.S;
-    return asked_ && s.PaintMode == kebda::PaintTable && form_.B.HandsInRow && slot_ != 0 && s.Hands[1][slot_] != 0
-           && form_.B.HandVisible[slot_] && !s.Flying;
+    const kebda::GameState& s = form_.State();
+    return asked_ && s.PaintMode == kebda::PaintTable && form_.Model().HandsInRow && slot_ != 0 && s.Hands[1][slot_] != 0
+           && form_.Model().HandVisible[slot_] && !s.Flying;
 }
 
 void KeyboardPlay::Sync()
 {
-    const kebda::HandRow& hand = form_.S.Hands[1];
+    const kebda::HandRow& hand = form_.State().Hands[1];
     if (slot_ == 0 || hand[slot_] == 0) {
         // The nearest card still held, looking right first, as the gap closes from there.
         const int from = slot_ == 0 ? 1 : slot_;
@@ -106,17 +111,17 @@ void KeyboardPlay::Sync()
         frame_->SetBounds(SelectionFrame::Around(slot_));
     frame_->SetVisible(Shown());
 
-    form_.SL1->SetKeyHint(KeyHint(BuyKey()));
-    form_.PASS->SetKeyHint(KeyHint(kebda::PassSells(form_.S) ? SellKey() : PassKey()));
+    form_.OfferButton(1)->SetKeyHint(KeyHint(BuyKey()));
+    form_.PassControl().SetKeyHint(KeyHint(kebda::PassSells(form_.State()) ? SellKey() : PassKey()));
 }
 
 bool KeyboardPlay::OnKey(const QKeyEvent& key)
 {
-    const kebda::GameState& s = form_.S;
+    const kebda::GameState& s = form_.State();
     if (s.Flying || s.PaintMode != kebda::PaintTable)
         return false;
     // Text typed into the memo stays text; it must not pass or sell.
-    if (QApplication::focusWidget() == form_.DMemo)
+    if (QApplication::focusWidget() == &form_.MemoControl())
         return false;
     const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
     const bool plain = held == Qt::NoModifier;
@@ -133,12 +138,12 @@ bool KeyboardPlay::OnKey(const QKeyEvent& key)
     } else if (plain && key.key() == Qt::Key_H) {
         Hint();
     } else if (plain && key.key() == Qt::Key_V) {
-        if (form_.SL1->Visible() && form_.SL1->isEnabled())
-            Press(*form_.SL1);
+        if (form_.OfferButton(1)->Visible() && form_.OfferButton(1)->isEnabled())
+            Press(*form_.OfferButton(1));
     } else if (plain && (key.key() == Qt::Key_E || key.key() == Qt::Key_P)) {
         // E only sells and P never does, so a pass can never give the start away.
-        if (form_.PASS->Visible() && form_.PASS->isEnabled() && kebda::PassSells(form_.S) == (key.key() == Qt::Key_E))
-            Press(*form_.PASS);
+        if (form_.PassControl().Visible() && form_.PassControl().isEnabled() && kebda::PassSells(form_.State()) == (key.key() == Qt::Key_E))
+            Press(form_.PassControl());
     } else {
         return false;
     }
@@ -150,7 +155,7 @@ void KeyboardPlay::Step(int direction)
 {
     if (Shown()) {
         for (int slot = slot_ + direction; slot >= 1 && slot <= 8; slot += direction) {
-            if (form_.S.Hands[1][slot] != 0) {
+            if (form_.State().Hands[1][slot] != 0) {
                 slot_ = slot;
                 break;
             }
@@ -162,7 +167,7 @@ void KeyboardPlay::Step(int direction)
 
 void KeyboardPlay::Select(int slot)
 {
-    if (form_.S.Hands[1][slot] != 0)
+    if (form_.State().Hands[1][slot] != 0)
         slot_ = slot;
     asked_ = true;
     form_.Refresh();
@@ -176,8 +181,8 @@ void KeyboardPlay::Play(int pile)
         form_.Refresh();
         return;
     }
-    kebda::GameState& s = form_.S;
-    kebda::Board& b = form_.B;
+    kebda::GameState& s = form_.State();
+    kebda::Board& b = form_.Model();
     const int slot = slot_;
     int target = 0;
     for (int p = pile == 0 ? 1 : pile; p <= (pile == 0 ? 4 : pile) && target == 0; ++p)
@@ -190,9 +195,10 @@ void KeyboardPlay::Play(int pile)
     b.HintHandVisible = false;
     b.HandVisible[slot] = false;
     form_.Refresh();
-    GetCard(form_, b.HandTag[slot], form_.WorkBitmap);
-    FlyWorkBitmap(form_, HandTop, HandSlotLeft(slot), s.PilePos[target].Top, s.PilePos[target].Left);
-    kebda::PutDown(s, b, form_, target, slot);
+    FlightWindow& flight = form_.Flight();
+    GetCard(flight.Cards(), b.HandTag[slot], flight.FlyingCard());
+    FlyWorkBitmap(flight, HandTop, HandSlotLeft(slot), s.PilePos[target].Top, s.PilePos[target].Left);
+    kebda::PutDown(s, b, form_.Rules(), target, slot);
     form_.Refresh();
 }
 
@@ -201,7 +207,7 @@ void KeyboardPlay::Hint()
     // The hint captures the table for a drag to come; the frame must not be in that picture.
     asked_ = false;
     form_.Refresh();
-    if (const int slot = HelpRightClick(form_, Qt::RightButton); slot != 0)
+    if (const int slot = HelpRightClick(form_.Hints(), Qt::RightButton); slot != 0)
         slot_ = slot;
     asked_ = true;
     form_.Refresh();
@@ -213,17 +219,17 @@ void KeyboardPlay::Press(toolkit::PushButton& button)
     const QString hint = button.Hint();
     const QRect place = button.geometry();
     button.click();
-    QToolTip::showText(form_.mapToGlobal(place.bottomLeft()), hint, &form_, place);
+    QToolTip::showText(form_.Table().mapToGlobal(place.bottomLeft()), hint, &form_.Table(), place);
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (asked_ && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == &form_) {
+        && static_cast<QWidget*>(watched)->window() == &form_.Table()) {
         // Before the press reaches the table: a drag's snapshot must not hold the frame.
         asked_ = false;
         Sync();
-        form_.UpdateNow();
+        form_.Table().UpdateNow();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -4,7 +4,6 @@
 #include <QString>
 
 class QKeyEvent;
-class TForm1;
 
 namespace toolkit {
 class GraphicControl;
@@ -12,6 +11,8 @@ class PushButton;
 }
 
 namespace view {
+
+class KeyboardWindow;
 
 // The whole game from the keyboard. A selection moves over the human's hand (Left/Right, or
 // 1–8 for a slot) and is framed on the table; Enter plays the selected card on the first
@@ -21,7 +22,7 @@ namespace view {
 // The frame shows only after a key has asked for it and hides while the mouse is in use.
 class KeyboardPlay : public QObject {
 public:
-    explicit KeyboardPlay(TForm1& form);
+    explicit KeyboardPlay(KeyboardWindow& form);
     ~KeyboardPlay() override;
 
     // A key press seen before the focused control; true when the key was used here.
@@ -50,7 +51,7 @@ private:
     void Hint();
     void Press(toolkit::PushButton& button);
 
-    TForm1& form_;
+    KeyboardWindow& form_;
     toolkit::GraphicControl* frame_;
     int slot_ = 1;
     bool asked_ = false;  // a key asked for the selection since the mouse was last used

@@ -1,9 +1,12 @@
 #include "view/PlayerPictures.h"
 
-#include "app/Form1.h"
 #include "game/ScoreFile.h"
 #include "language/CoreTexts.h"
+#include "toolkit/ImageControl.h"
+#include "toolkit/PictureDialog.h"
+#include "toolkit/Surface.h"
 #include "view/PictureFile.h"
+#include "view/PictureWindow.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -44,13 +47,13 @@ QString FrameHint(const std::string& name)
     return IsNoPicture(name) ? language::FromCore(kebda::EmptyFrameHint) : DisplayName(name);
 }
 
-void ShowPlaceholder(TForm1& form, ImageControl& frame)
+void ShowPlaceholder(PictureWindow& form, ImageControl& frame)
 {
-    frame.SetPicture(form.UresKep->Picture());
+    frame.SetPicture(form.EmptyFramePicture());
 }
 
 // What LoadBMP, LoadJpg and LoadGif share; they differ only in the decoder.
-bool LoadAs(PictureKind kind, TForm1& form, ImageControl& frame, const std::string& fileName, int seat)
+bool LoadAs(PictureKind kind, PictureWindow& form, ImageControl& frame, const std::string& fileName, int seat)
 {
     const DecodedPicture picture = DecodePictureFile(kind, fileName);
     bool shown = !picture.Image.isNull();
@@ -58,7 +61,7 @@ bool LoadAs(PictureKind kind, TForm1& form, ImageControl& frame, const std::stri
     if (shown) {
         box.Height = picture.Size.height();
         box.Width = picture.Size.width();
-        AdjustImage(box, seat, form.S.Frames, frame.Top());
+        AdjustImage(box, seat, form.State().Frames, frame.Top());
         // A frame of no width or height could never be clicked again.
         shown = box.Width >= 1 && box.Height >= 1 && box.Width <= MaxFrameSide && box.Height <= MaxFrameSide;
     }
@@ -71,7 +74,7 @@ bool LoadAs(PictureKind kind, TForm1& form, ImageControl& frame, const std::stri
     return true;
 }
 
-bool LoadByName(TForm1& form, ImageControl& frame, const std::string& fileName, int seat)
+bool LoadByName(PictureWindow& form, ImageControl& frame, const std::string& fileName, int seat)
 {
     switch (PictureKindOf(fileName)) {
     case PictureKind::Bmp:
@@ -87,37 +90,37 @@ bool LoadByName(TForm1& form, ImageControl& frame, const std::string& fileName, 
     return false;
 }
 
-QString DialogDirectory(const TForm1& form, int seat)
+QString DialogDirectory(PictureWindow& form, int seat)
 {
-    const std::string& stored = form.S.PicturePaths[seat];
+    const std::string& stored = form.State().PicturePaths[seat];
     if (!IsNoPicture(stored)) {
         const QString folder = QFileInfo(DisplayName(stored)).absolutePath();
         if (QFileInfo(folder).isDir())
             return folder;
     }
-    return DisplayName(form.S.StartDir);
+    return DisplayName(form.State().StartDir);
 }
 
 } // namespace
 
-bool LoadBMP(TForm1& form, ImageControl& frame, const std::string& fileName, int seat)
+bool LoadBMP(PictureWindow& form, ImageControl& frame, const std::string& fileName, int seat)
 {
     return LoadAs(PictureKind::Bmp, form, frame, fileName, seat);
 }
 
-bool LoadJpg(TForm1& form, ImageControl& frame, const std::string& fileName, int seat)
+bool LoadJpg(PictureWindow& form, ImageControl& frame, const std::string& fileName, int seat)
 {
     return LoadAs(PictureKind::Jpeg, form, frame, fileName, seat);
 }
 
-bool LoadGif(TForm1& form, ImageControl& frame, const std::string& fileName, int seat)
+bool LoadGif(PictureWindow& form, ImageControl& frame, const std::string& fileName, int seat)
 {
     return LoadAs(PictureKind::Gif, form, frame, fileName, seat);
 }
 
-void LoadPicture(TForm1& form)
+void LoadPicture(PictureWindow& form)
 {
-    kebda::GameState& s = form.S;
+    kebda::GameState& s = form.State();
     for (int seat = 1; seat <= 4; ++seat) {
         ImageControl& frame = *form.PictureFrame(seat);
         const std::string& name = s.PicturePaths[seat];
@@ -133,32 +136,33 @@ void LoadPicture(TForm1& form)
         form.PictureFrame(seat)->Show();
 }
 
-void RetranslateFrameHints(TForm1& form)
+void RetranslateFrameHints(PictureWindow& form)
 {
     for (int seat = 1; seat <= 4; ++seat) {
         ImageControl& frame = *form.PictureFrame(seat);
         // Before the first deal the frames are hidden and have no hint yet.
         if (frame.Visible())
-            frame.SetHint(FrameHint(form.S.PicturePaths[seat]));
+            frame.SetHint(FrameHint(form.State().PicturePaths[seat]));
     }
 }
 
-void PictureClick(TForm1& form, int seat)
+void PictureClick(PictureWindow& form, int seat)
 {
-    form.OpenPicture.InitialDir = DialogDirectory(form, seat);
-    if (form.OpenPicture.Execute(&form))
-        PictureClick(form, seat, form.OpenPicture.FileName);
+    toolkit::PictureDialog& chooser = form.PictureChooser();
+    chooser.InitialDir = DialogDirectory(form, seat);
+    if (chooser.Execute(&form.Table()))
+        PictureClick(form, seat, chooser.FileName);
 }
 
-void PictureClick(TForm1& form, int seat, const QString& chosenName)
+void PictureClick(PictureWindow& form, int seat, const QString& chosenName)
 {
-    kebda::GameState& s = form.S;
+    kebda::GameState& s = form.State();
     ImageControl& frame = *form.PictureFrame(seat);
     const QByteArray bytes = QFile::encodeName(chosenName);
     const bool exists = QFileInfo(chosenName).isFile();
     // The name is kept as one line of the score file and must come back from it unchanged.
     if (exists && (!kebda::PictureNameFits(bytes.toStdString()) || QFile::decodeName(bytes) != chosenName)) {
-        form.ReportProblem(UnstorableNameText(chosenName));
+        form.ShowProblem(UnstorableNameText(chosenName));
         return;
     }
     const QRect before = frame.Bounds();
@@ -172,8 +176,8 @@ void PictureClick(TForm1& form, int seat, const QString& chosenName)
     }
     frame.SetHint(FrameHint(s.PicturePaths[seat]));
     // The bevel lies one pixel outside the frame: repaint where the frame was and where it is.
-    form.Invalidate(before.adjusted(-1, -1, 1, 1));
-    form.Invalidate(frame.Bounds().adjusted(-1, -1, 1, 1));
+    form.Table().Invalidate(before.adjusted(-1, -1, 1, 1));
+    form.Table().Invalidate(frame.Bounds().adjusted(-1, -1, 1, 1));
     form.SavePoint();
 }
 

@@ -1,8 +1,12 @@
 #include "view/TableAccessibility.h"
 
-#include "app/Form1.h"
 #include "game/Auction.h"
 #include "game/Cards.h"
+#include "toolkit/ImageControl.h"
+#include "toolkit/LabelControl.h"
+#include "toolkit/PushButton.h"
+#include "toolkit/Surface.h"
+#include "view/AccessibleWindow.h"
 #include "view/HumanHand.h"
 #include "view/KeyboardPlay.h"
 
@@ -10,6 +14,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include <unordered_map>
 #include <vector>
 
 namespace view {
@@ -62,9 +67,9 @@ QString Signed(int value)
     return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
 }
 
-QString TurnText(const TForm1& form)
+QString TurnText(const AccessibleWindow& form)
 {
-    const kebda::GameState& s = form.S;
+    const kebda::GameState& s = form.State();
     if (s.PaintMode != kebda::PaintTable)
         return QCoreApplication::translate("TableAccessibility", "Kebda. Új osztás: F2.");
     if (s.GameOver) {
@@ -105,8 +110,8 @@ enum class ItemKind { HandCard, Pile, Score, Frame, Status };
 // A picture on the canvas, as a screen reader sees it: a child of the window with no widget.
 class TableItem : public QAccessibleInterface {
 public:
-    TableItem(TForm1& form, QAccessibleInterface& table, ItemKind kind, int index)
-        : form_(form), table_(table), kind_(kind), index_(index)
+    TableItem(const TableAccessibility& reader, QAccessibleInterface& table, ItemKind kind, int index)
+        : reader_(reader), form_(reader.Window()), table_(table), kind_(kind), index_(index)
     {
     }
 
@@ -122,7 +127,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const kebda::GameState& s = form_.S;
+        const kebda::GameState& s = form_.State();
         switch (kind_) {
         case ItemKind::HandCard:
             if (t == QAccessible::Name)
@@ -139,7 +144,7 @@ public:
             return t == QAccessible::Description ? QCoreApplication::translate("TableAccessibility", "Kattintás: kép választása.") : QString();
         case ItemKind::Status:
             if (t == QAccessible::Name || t == QAccessible::Value)
-                return form_.Accessibility ? form_.Accessibility->StatusText() : TurnText(form_);
+                return reader_.StatusText();
             return QString();
         }
         return QString();
@@ -149,15 +154,16 @@ public:
     {
         QRect r;
         switch (kind_) {
-        case ItemKind::HandCard: r = HandCardShown(form_.S.Hands[1], index_); break;
+        case ItemKind::HandCard: r = HandCardShown(form_.State().Hands[1], index_); break;
         case ItemKind::Pile: r = form_.PileImage(index_)->Bounds(); break;
         case ItemKind::Score: r = form_.ScoreLabel(index_)->Bounds(); break;
         case ItemKind::Frame: r = form_.PictureFrame(index_)->Bounds(); break;
-        case ItemKind::Status: r = QRect(QPoint(0, 0), form_.ClientSize()); break;
+        case ItemKind::Status: r = QRect(QPoint(0, 0), form_.Table().ClientSize()); break;
         }
         // Table units to the screen, at whatever size the table is shown.
-        const QRect shown = form_.WidgetRect(r);
-        return QRect(form_.mapToGlobal(shown.topLeft()), shown.size());
+        const toolkit::Surface& table = form_.Table();
+        const QRect shown = table.WidgetRect(r);
+        return QRect(table.mapToGlobal(shown.topLeft()), shown.size());
     }
 
     QAccessible::Role role() const override
@@ -175,13 +181,14 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        const kebda::GameState& s = form_.S;
+        const kebda::GameState& s = form_.State();
         const bool table = s.PaintMode == kebda::PaintTable;
         switch (kind_) {
         case ItemKind::HandCard: {
-            state.invisible = !(table && form_.B.HandsInRow && s.Hands[1][index_] != 0 && form_.B.HandVisible[index_]);
+            const kebda::Board& b = form_.Model();
+            state.invisible = !(table && b.HandsInRow && s.Hands[1][index_] != 0 && b.HandVisible[index_]);
             state.selectable = true;
-            state.selected = state.focused = form_.Keyboard->Shown() && form_.Keyboard->Slot() == index_;
+            state.selected = state.focused = form_.SelectedSlot() == index_;
             break;
         }
         case ItemKind::Pile: state.invisible = !table; break;
@@ -196,7 +203,8 @@ public:
     int Index() const { return index_; }
 
 private:
-    TForm1& form_;
+    const TableAccessibility& reader_;
+    const AccessibleWindow& form_;
     QAccessibleInterface& table_;
     ItemKind kind_;
     int index_;
@@ -205,11 +213,12 @@ private:
 // The window: its widgets' interfaces first, then the pictures of the table.
 class TableInterface : public QAccessibleWidget {
 public:
-    explicit TableInterface(TForm1& form) : QAccessibleWidget(&form, QAccessible::Window)
+    explicit TableInterface(const TableAccessibility& reader)
+        : QAccessibleWidget(&reader.Window().Table(), QAccessible::Window)
     {
         auto add = [&](ItemKind kind, int from, int to) {
             for (int index = from; index <= to; ++index) {
-                auto* item = new TableItem(form, *this, kind, index);
+                auto* item = new TableItem(reader, *this, kind, index);
                 items_.push_back(item);
                 ids_.push_back(QAccessible::registerAccessibleInterface(item));
             }
@@ -274,12 +283,17 @@ private:
     std::vector<QAccessible::Id> ids_;
 };
 
-QAccessibleInterface* TableFactory(const QString& key, QObject* object)
+// The windows a TableAccessibility serves, by their widget.
+std::unordered_map<const QObject*, const TableAccessibility*>& Readers()
 {
-    if (key == QLatin1String("TForm1"))
-        if (auto* form = qobject_cast<TForm1*>(object))
-            return new TableInterface(*form);
-    return nullptr;
+    static std::unordered_map<const QObject*, const TableAccessibility*> readers;
+    return readers;
+}
+
+QAccessibleInterface* TableFactory(const QString&, QObject* object)
+{
+    const auto found = Readers().find(object);
+    return found != Readers().end() ? new TableInterface(*found->second) : nullptr;
 }
 
 void Name(QWidget& widget, const QString& name, const QString& description)
@@ -316,9 +330,9 @@ QString CardShortName(int card)
     return suits.mid(kebda::SuitOf(card) - 1, 1) + (rank <= 4 ? QString::number(rank + 6) : faces.mid(rank - 5, 1));
 }
 
-QString PileText(const TForm1& form, int pile)
+QString PileText(const AccessibleWindow& form, int pile)
 {
-    const kebda::GameState& s = form.S;
+    const kebda::GameState& s = form.State();
     const kebda::PileRecord& record = s.Piles[pile];
     if (record.First == 0) {
         // Before the deal's first card (and before the first deal) no rank is fixed yet.
@@ -329,33 +343,44 @@ QString PileText(const TForm1& form, int pile)
             .arg(Translated(RankNames[kebda::RankOf(s.StartCard) - 1]));
     }
     const QString text = QCoreApplication::translate("TableAccessibility", "%1 sor: %2").arg(Translated(SuitNames[kebda::SuitOf(record.First) - 1]),
-                                                           CardShortName(form.B.PileCard[pile]));
+                                                           CardShortName(form.Model().PileCard[pile]));
     if (record.Count >= 8)
         return text + QCoreApplication::translate("TableAccessibility", ", betelt");
     return text + QCoreApplication::translate("TableAccessibility", ", következik %1").arg(CardName(record.Next));
 }
 
-QString ScoreText(const TForm1& form, int seat)
+QString ScoreText(const AccessibleWindow& form, int seat)
 {
-    QString text = QCoreApplication::translate("TableAccessibility", "%1: %2 pont").arg(SeatName(seat)).arg(form.S.Scores[seat]);
-    if (form.S.DealGains[seat] != 0)
-        text += QStringLiteral(" (%1)").arg(Signed(form.S.DealGains[seat]));
+    const kebda::GameState& s = form.State();
+    QString text = QCoreApplication::translate("TableAccessibility", "%1: %2 pont").arg(SeatName(seat)).arg(s.Scores[seat]);
+    if (s.DealGains[seat] != 0)
+        text += QStringLiteral(" (%1)").arg(Signed(s.DealGains[seat]));
     return text;
 }
 
-TableAccessibility::TableAccessibility(TForm1& form) : form_(form)
+TableAccessibility::TableAccessibility(AccessibleWindow& form) : form_(form)
 {
     static const bool installed = [] {
         QAccessible::installFactory(TableFactory);
         return true;
     }();
     (void)installed;
+    Readers()[&form_.Table()] = this;
+}
+
+TableAccessibility::~TableAccessibility()
+{
+    // The window's interface reads through this object: it goes first, and the window
+    // outliving it gets Qt's plain one if asked again.
+    if (QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&form_.Table()))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(table));
+    Readers().erase(&form_.Table());
 }
 
 QString TableAccessibility::StatusText() const
 {
     QString text = TurnText(form_);
-    if (lastSeat_ != 0 && form_.S.PaintMode == kebda::PaintTable) {
+    if (lastSeat_ != 0 && form_.State().PaintMode == kebda::PaintTable) {
         if (lastCard_ != 0)
             text += QCoreApplication::translate("TableAccessibility", " Utoljára %1 tette le: %2.").arg(SeatInSentence(lastSeat_), CardName(lastCard_));
         else
@@ -372,13 +397,14 @@ void TableAccessibility::ComputerPlayed(int seat, int card)
 
 void TableAccessibility::BeforeTick()
 {
-    tickTurn_ = form_.S.Turn;
+    tickTurn_ = form_.State().Turn;
 }
 
 void TableAccessibility::AfterTick()
 {
     // A computer's turn that put no card down was a pass.
-    if (tickTurn_ >= 2 && tickTurn_ <= 4 && form_.S.LastMove == 0 && !form_.S.GameOver) {
+    const kebda::GameState& s = form_.State();
+    if (tickTurn_ >= 2 && tickTurn_ <= 4 && s.LastMove == 0 && !s.GameOver) {
         lastSeat_ = tickTurn_;
         lastCard_ = 0;
     }
@@ -388,11 +414,11 @@ void TableAccessibility::AfterTick()
 void TableAccessibility::Sync()
 {
     // Until the deal's first card nobody has moved in it: a new deal forgets the last one.
-    if (form_.S.StartCard == kebda::NoStartCard)
+    if (form_.State().StartCard == kebda::NoStartCard)
         lastSeat_ = 0;
     NameControls();
     const QString status = StatusText();
-    const int slot = form_.Keyboard->Shown() ? form_.Keyboard->Slot() : 0;
+    const int slot = form_.SelectedSlot();
     const bool statusChanged = status != announcedStatus_;
     const bool selected = slot != 0 && slot != announcedSlot_;
     announcedStatus_ = status;
@@ -404,25 +430,25 @@ void TableAccessibility::Sync()
 
 void TableAccessibility::NameControls()
 {
-    const kebda::GameState& s = form_.S;
-    Name(*form_.Start, QCoreApplication::translate("TableAccessibility", "Új osztás"), QCoreApplication::translate("TableAccessibility", "Új osztást kezd. Billentyű: F2 vagy F12."));
-    Name(*form_.HelpButton, QCoreApplication::translate("TableAccessibility", "Súgó"), QCoreApplication::translate("TableAccessibility", "Súgó: F1. Tipp: jobb kattintás vagy H."));
-    Name(*form_.SL1, QCoreApplication::translate("TableAccessibility", "A kezdés megvétele"), WithKey(form_.SL1->Hint(), KeyboardPlay::BuyKey()));
+    const kebda::GameState& s = form_.State();
+    Name(form_.StartControl(), QCoreApplication::translate("TableAccessibility", "Új osztás"), QCoreApplication::translate("TableAccessibility", "Új osztást kezd. Billentyű: F2 vagy F12."));
+    Name(form_.HelpControl(), QCoreApplication::translate("TableAccessibility", "Súgó"), QCoreApplication::translate("TableAccessibility", "Súgó: F1. Tipp: jobb kattintás vagy H."));
+    Name(*form_.OfferButton(1), QCoreApplication::translate("TableAccessibility", "A kezdés megvétele"), WithKey(form_.OfferButton(1)->Hint(), KeyboardPlay::BuyKey()));
     if (kebda::PassSells(s))
-        Name(*form_.PASS, QCoreApplication::translate("TableAccessibility", "A kezdés eladása"), WithKey(form_.PASS->Hint(), KeyboardPlay::SellKey()));
+        Name(form_.PassControl(), QCoreApplication::translate("TableAccessibility", "A kezdés eladása"), WithKey(form_.PassControl().Hint(), KeyboardPlay::SellKey()));
     else
-        Name(*form_.PASS, QCoreApplication::translate("TableAccessibility", "Passz"), WithKey(form_.PASS->Hint(), KeyboardPlay::PassKey()));
+        Name(form_.PassControl(), QCoreApplication::translate("TableAccessibility", "Passz"), WithKey(form_.PassControl().Hint(), KeyboardPlay::PassKey()));
     for (int seat = 2; seat <= 4; ++seat) {
         toolkit::PushButton* offer = form_.OfferButton(seat);
         Name(*offer, QCoreApplication::translate("TableAccessibility", "%1 ajánlata: %2 pont").arg(SeatName(seat), offer->Caption().trimmed()),
              offer->Hint().trimmed());
     }
-    Name(*form_.DMemo, QCoreApplication::translate("TableAccessibility", "A gépi játékosok gondolatmenete"), QCoreApplication::translate("TableAccessibility", "Ctrl+D mutatja vagy elrejti."));
+    Name(form_.MemoControl(), QCoreApplication::translate("TableAccessibility", "A gépi játékosok gondolatmenete"), QCoreApplication::translate("TableAccessibility", "Ctrl+D mutatja vagy elrejti."));
 }
 
 void TableAccessibility::Announce(bool status, bool selection)
 {
-    auto* table = dynamic_cast<TableInterface*>(QAccessible::queryAccessibleInterface(&form_));
+    auto* table = dynamic_cast<TableInterface*>(QAccessible::queryAccessibleInterface(&form_.Table()));
     if (!table)
         return;
     if (status) {

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-class TForm1;
-
 namespace view {
+
+class AccessibleWindow;
 
 // What a screen reader reads of the table, in Hungarian. The window's controls get names and
 // descriptions; the pictures drawn on the canvas (the hand, the piles, the scores) and a
@@ -15,13 +15,19 @@ QString CardName(int card);
 // "M10", "PK", "ZÁ": the short form that stands on a pile.
 QString CardShortName(int card);
 // "Makk sor: M10, következik Makk alsó"; an empty pile tells which rank opens it.
-QString PileText(const TForm1& form, int pile);
+QString PileText(const AccessibleWindow& form, int pile);
 // "Te: 104 pont (+4)", "Jobb oldali játékos: 96 pont (-4)".
-QString ScoreText(const TForm1& form, int seat);
+QString ScoreText(const AccessibleWindow& form, int seat);
 
 class TableAccessibility {
 public:
-    explicit TableAccessibility(TForm1& form);
+    // Serves the window's accessible interface from now until it is destroyed.
+    explicit TableAccessibility(AccessibleWindow& form);
+    ~TableAccessibility();
+    TableAccessibility(const TableAccessibility&) = delete;
+    TableAccessibility& operator=(const TableAccessibility&) = delete;
+
+    AccessibleWindow& Window() const { return form_; }
 
     // Whose turn it is and what the last computer did.
     QString StatusText() const;
@@ -42,7 +48,7 @@ private:
     void NameControls();
     void Announce(bool status, bool selection);
 
-    TForm1& form_;
+    AccessibleWindow& form_;
     int lastSeat_ = 0;
     int lastCard_ = 0;  // 0: that seat passed
     int tickTurn_ = 0;

@@ -1,8 +1,12 @@
 #include "view/TablePainting.h"
 
-#include "app/Form1.h"
 #include "game/Cards.h"
 #include "game/ScoreBoard.h"
+#include "toolkit/ImageControl.h"
+#include "toolkit/LabelControl.h"
+#include "toolkit/Surface.h"
+#include "view/CardPictures.h"
+#include "view/PaintWindow.h"
 #include "view/TableColors.h"
 
 using toolkit::Canvas;
@@ -15,26 +19,26 @@ QRect ToQRect(const kebda::Rect& r)
     return toolkit::Span(r.Left, r.Top, r.Right, r.Bottom);
 }
 
-void OnPaint(TForm1& form, Canvas& canvas)
+void OnPaint(PaintWindow& form, Canvas& canvas)
 {
-    if (form.S.PaintMode == kebda::PaintTable)
+    if (form.State().PaintMode == kebda::PaintTable)
         ScrFresh(form, canvas);
-    else if (form.S.PaintMode == kebda::PaintOpeningPicture && form.Initialized())
+    else if (form.State().PaintMode == kebda::PaintOpeningPicture && form.Initialized())
         Nyitokep(form, canvas);
 }
 
-void Nyitokep(TForm1& form, Canvas& canvas)
+void Nyitokep(PaintWindow& form, Canvas& canvas)
 {
     for (int i = 1; i <= 16; ++i) {
         const int h = i <= 8 ? i : 17 - i;
-        canvas.Draw(30 * i + 15, 80 - 8 * h, form.CardImages[i], false);
+        canvas.Draw(30 * i + 15, 80 - 8 * h, form.Cards().CardImage(i), false);
     }
     for (int i = 1; i <= 16; ++i) {
         const int h = i <= 8 ? i : 17 - i;
-        canvas.Draw(30 * i + 15, 210 + 8 * h, form.CardImages[16 + i], false);
+        canvas.Draw(30 * i + 15, 210 + 8 * h, form.Cards().CardImage(16 + i), false);
     }
-    form.B.LogoPos = {162, 220};
-    form.B.LogoVisible = true;
+    form.Model().LogoPos = {162, 220};
+    form.Model().LogoVisible = true;
     form.SyncControls();
 }
 
@@ -68,7 +72,7 @@ void Shadow(Canvas& canvas, int x, int y, int height, int width)
     canvas.FillRect(toolkit::Span(x + width, y, x + width + 1, y + height + 1));
 }
 
-void DrawCard(TForm1& form, Canvas& canvas, int code, const kebda::Rect& r)
+void DrawCard(const CardPictures& cards, Canvas& canvas, int code, const kebda::Rect& r)
 {
     const QRect target = ToQRect(r);
     if (code > kebda::CardCount) {
@@ -83,24 +87,24 @@ void DrawCard(TForm1& form, Canvas& canvas, int code, const kebda::Rect& r)
         canvas.Mode = CopyMode::And;
     }
     if (code >= 1 && code <= kebda::CardCount) {
-        canvas.StretchDraw(target, form.CardImages[code]);
+        canvas.StretchDraw(target, cards.CardImage(code));
         canvas.Brush = Qt::black;
         canvas.FrameRect(target);
     } else if (code == kebda::CardBack) {
-        canvas.Draw(r.Left, r.Top, form.BBS->Picture(), true);
+        canvas.Draw(r.Left, r.Top, cards.SmallCardBack(), true);
     }
     canvas.Brush = Qt::black;
     canvas.Mode = CopyMode::Plain;
 }
 
-void GetCard(const TForm1& form, int code, QImage& bitmap)
+void GetCard(const CardPictures& cards, int code, QImage& bitmap)
 {
-    bitmap = form.CardImages[code].copy();
+    bitmap = cards.CardImage(code).copy();
 }
 
-void ScrFresh(TForm1& form, Canvas& canvas)
+void ScrFresh(PaintWindow& form, Canvas& canvas)
 {
-    kebda::GameState& s = form.S;
+    kebda::GameState& s = form.State();
     for (int pile = 1; pile <= 4; ++pile) {
         const kebda::TopLeft at = s.PilePos[pile];
         DrawDeck(canvas, {at.Left, at.Top, at.Left + 80, at.Top + 131});
@@ -130,16 +134,16 @@ void ScrFresh(TForm1& form, Canvas& canvas)
             const kebda::Rect slot = downward
                                          ? kebda::Rect{fan.Left, fan.Top + offset, fan.Left + 40, fan.Top + offset + 65}
                                          : kebda::Rect{fan.Left + offset, fan.Top, fan.Left + offset + 40, fan.Top + 65};
-            DrawCard(form, canvas, cards[j], slot);
+            DrawCard(form.Cards(), canvas, cards[j], slot);
         }
     }
-    kebda::ShowPoint(form.B, s.Scores, s.DealGains);
+    kebda::ShowPoint(form.Model(), s.Scores, s.DealGains);
     form.SyncControls();
 }
 
-void FormOnClick(TForm1& form, QPoint click)
+void FormOnClick(PaintWindow& form, QPoint click)
 {
-    kebda::GameState& s = form.S;
+    kebda::GameState& s = form.State();
     if (!s.GameOver || s.HandsRevealed)
         return;
     bool hit = false;
@@ -159,7 +163,7 @@ void FormOnClick(TForm1& form, QPoint click)
                 s.PlayedCards[seat][i++] = s.Hands[seat][j] + kebda::ShadedMark;
         }
     }
-    form.RepaintAll();
+    form.Table().RepaintAll();
 }
 
 } // namespace view

@@ -3,6 +3,7 @@
 #include "game/ScoreFile.h"
 #include "view/JpegDecoder.h"
 #include "view/PictureFile.h"
+#include "view/PictureWindow.h"
 #include "view/PlayerPictures.h"
 #include "view/TableColors.h"
 
@@ -458,7 +459,7 @@ private:
     QTimer timer_;
 };
 
-using Loader = bool (*)(TForm1&, toolkit::ImageControl&, const std::string&, int);
+using Loader = bool (*)(view::PictureWindow&, toolkit::ImageControl&, const std::string&, int);
 
 TEST_F(PicturesWindow, LoadersShowDecodablePicturesOnly)
 {
