@@ -105,7 +105,6 @@ public:
 
     // Window events.
     void OnCreate();
-    void InitGame();
     void NewGame();
     void OnKeyDown(int key, Qt::KeyboardModifiers shift);
     void GoTimerOn();
@@ -123,11 +122,6 @@ public:
     void DealEnded(const kebda::DealFacts& deal) override;
     // The deal history, from start-up on.
     kebda::HistoryRecorder* History() { return history_.get(); }
-    // F3: the statistics window over the history, opened or brought up to date.
-    void ShowStatistics();
-
-    // Sets the window's own texts in the language shown (the board's follow at SyncControls).
-    void RetranslateUi();
 
     // Puts the Board's captions, hints, tags, pictures and visibility on the controls.
     void SyncControls() override;
@@ -171,6 +165,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Start-up, at the first activation or showing.
+    void InitGame();
+    // F3: the statistics window over the history, opened or brought up to date.
+    void ShowStatistics();
+    // Sets the window's own texts in the language shown (the board's follow at SyncControls).
+    void RetranslateUi();
     void CreateControls();
     // The control pictures in the copies made for the canvas's scale.
     void LoadControlPictures();
