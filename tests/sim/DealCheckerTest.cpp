@@ -1,26 +1,40 @@
 #include "DealChecker.h"
+#include "DealPlayer.h"
 
 #include "ai/Klasszikus.h"
+#include "game/Auction.h"
+#include "game/Cards.h"
 #include "game/HeadlessView.h"
 #include "game/NewDeal.h"
 #include "game/Piles.h"
 #include "game/TurnEngine.h"
-#include "SeatOnePolicy.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace kebda::sim {
 namespace {
 
-// A deal with one suit per seat: seat 1 Makk (1..8), seat 2 Piros (9..16), seat 3 Tök
-// (17..24), seat 4 Zöld (25..32). Seat 1 has opened with M10 (4) on pile 1 and the pause
-// tick has passed, so seat 2 is to move.
-class DealCheckerTest : public ::testing::Test {
+// The start's price paid the wrong way: the buyer gains it and the seller pays it. Returns
+// whether a price had been paid.
+bool PayTheWrongWay(GameState& state)
+{
+    bool paid = false;
+    for (int p = 1; p <= 4; ++p) {
+        paid = paid || state.DealGains[p] != 0;
+        state.Scores[p] -= 2 * state.DealGains[p];
+        state.DealGains[p] = -state.DealGains[p];
+    }
+    return paid;
+}
+
+// Classic players at a table and a checker watching it.
+class CheckedTable : public ::testing::Test {
 protected:
     GameState state;
     Board board;
@@ -28,30 +42,16 @@ protected:
     Klasszikus classic;
     DealChecker checker;
 
-    void SetUp() override { Deal(); }
-
-    // Before play, the card in seat2Slot of seat 2 may change places with seat3Slot of seat 3.
-    void Deal(int seat2Slot = 0, int seat3Slot = 0)
+    // The deal of seed 1 with the start at `starter`, priced by the computers.
+    void NewDeal(int starter)
     {
         state = GameState{};
         state.Players.fill(&classic);
         board = Board{};
         state.SavedScores = {100, 100, 100, 100};
+        state.Starter = starter - 1;
         CardRandom random(1);
         NewGame(state, board, view, random);
-        for (int p = 1; p <= 4; ++p)
-            for (int k = 1; k <= 8; ++k)
-                state.Hands[p][k] = 8 * (p - 1) + k;
-        if (seat2Slot != 0)
-            std::swap(state.Hands[2][seat2Slot], state.Hands[3][seat3Slot]);
-        board.HandTag = state.Hands[1];
-        ASSERT_TRUE(checker.DealStarted(state, board));
-
-        ASSERT_TRUE(PutDown(state, board, view, 1, 4));
-        ASSERT_TRUE(Step({Move::Kind::Place, 4, 1}));
-        GoTimerOn(state, board, view);
-        ASSERT_TRUE(Step());
-        ASSERT_EQ(state.Turn, 2);
     }
 
     bool Step(Move move = {}) { return checker.AfterMove(move, state, board); }
@@ -65,6 +65,33 @@ protected:
         state.Hands[seat][slot] = 0;
         --state.CardsLeft[seat];
         state.Turn = seat == 4 ? 1 : seat + 1;
+    }
+};
+
+// A deal with one suit per seat: seat 1 Makk (1..8), seat 2 Piros (9..16), seat 3 Tök
+// (17..24), seat 4 Zöld (25..32). Seat 1 has opened with M10 (4) on pile 1 and the pause
+// tick has passed, so seat 2 is to move.
+class DealCheckerTest : public CheckedTable {
+protected:
+    void SetUp() override { Deal(); }
+
+    // Before play, the card in seat2Slot of seat 2 may change places with seat3Slot of seat 3.
+    void Deal(int seat2Slot = 0, int seat3Slot = 0)
+    {
+        NewDeal(1);
+        for (int p = 1; p <= 4; ++p)
+            for (int k = 1; k <= 8; ++k)
+                state.Hands[p][k] = 8 * (p - 1) + k;
+        if (seat2Slot != 0)
+            std::swap(state.Hands[2][seat2Slot], state.Hands[3][seat3Slot]);
+        board.HandTag = state.Hands[1];
+        ASSERT_TRUE(checker.DealStarted(state, board));
+
+        ASSERT_TRUE(PutDown(state, board, view, 1, 4));
+        ASSERT_TRUE(Step({Move::Kind::Place, 4, 1}));
+        GoTimerOn(state, board, view);
+        ASSERT_TRUE(Step());
+        ASSERT_EQ(state.Turn, 2);
     }
 
     void ExpectFault(const std::string& what)
@@ -127,18 +154,62 @@ TEST_F(DealCheckerTest, CatchesPileRecordsThatDisagreeWithTheCards)
     faultAfter([&] { state.Piles[1].First = 5; }, "pile 1: First is Malso (5), its first card M10 (4)");
     faultAfter([&] { state.Piles[1].Next = 6; }, "pile 1: Next is Mfelso (6), should be Malso (5)");
     faultAfter([&] { board.PileTag[1] = 0; }, "pile 1: the image's tag is 0, Next Malso (5)");
+    faultAfter([&] { board.PileCard[1] = 5; }, "pile 1: the image shows Malso (5), its top card is M10 (4)");
     faultAfter([&] { state.Piles[3].Count = 1; }, "0 cards recorded as played, but 1 piles grew");
 }
 
-TEST_F(DealCheckerTest, PointsMayOnlyMoveBetweenSeats)
+TEST_F(DealCheckerTest, PointsMoveOnlyWithTheSaleOfTheStart)
 {
-    state.Scores[2] -= 5;  // an auction payment
+    state.Scores[2] -= 5;  // a payment between seats after the first card, though nothing was sold
     state.Scores[1] += 5;
-    EXPECT_TRUE(Step());
-
-    state.Scores[3] -= 1;  // a point lost outside the settlement
     EXPECT_FALSE(Step());
-    EXPECT_EQ(checker.Found()->what, "the scores' sum changed by -1 outside the settlement");
+    EXPECT_EQ(checker.Found()->what, "scores 105, 95, 100, 100, deal gains 0, 0, 0, 0; the rules give 100, 100, 100, "
+                                     "100 and 0, 0, 0, 0 with no sale of the start");
+}
+
+TEST_F(DealCheckerTest, ARefusedDropIsOneThatDoesNotFitAndChangesNothing)
+{
+    // P10, T10 and Z10 open the other piles; seat 1, to move, holds the Makk cards but M10.
+    for (int seat = 2; seat <= 4; ++seat) {
+        Lay(seat, 4, seat);
+        ASSERT_TRUE(Step());
+    }
+    const GameState table = state;
+    const Board tableBoard = board;
+    const DealChecker seen = checker;
+    const unsigned pileOne = 1u << 1;
+    // M-Alsó (slot 5) follows M10 on pile 1; M-Felső (slot 6) lies two ranks above it.
+    const auto drop = [this](int slot) { return [this, slot] { PutDown(state, board, view, 1, slot); }; };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        Move move;
+        std::string fault;
+    } cases[] = {
+        {"a card two ranks up is refused", drop(6), {Move::Kind::Place, 6, 0, pileOne}, ""},
+        {"the follower is taken", drop(5), {Move::Kind::Place, 5, 1}, ""},
+        {"a refusal that hands the turn on",
+         [&] {
+             drop(6)();
+             state.Turn = PauseTurnOffset + 2;
+         },
+         {Move::Kind::Place, 6, 0, pileOne},
+         "a drop no pile took changed Turn from 1 to 101"},
+        {"the follower refused", [] {}, {Move::Kind::Place, 5, 0, pileOne},
+         "pile 1 refused Malso (5), which fits on its top card M10 (4)"},
+        {"taken by another pile than the one it went on", drop(5), {Move::Kind::Place, 5, 2},
+         "a card went on pile 1, but pile 2 took seat 1's card"},
+    };
+    for (const auto& c : cases) {
+        state = table;
+        board = tableBoard;
+        checker = seen;
+        c.act();
+        EXPECT_EQ(Step(c.move), c.fault.empty()) << c.what;
+        if (!c.fault.empty() && checker.Found()) {
+            EXPECT_EQ(checker.Found()->what, c.fault) << c.what;
+        }
+    }
 }
 
 TEST_F(DealCheckerTest, ASeatPassesOnlyWhenNoCardOfItsHandFits)
@@ -171,25 +242,182 @@ TEST_F(DealCheckerTest, APassWithNothingThatFitsIsFine)
     EXPECT_TRUE(Step()) << checker.Found()->what;
 }
 
+// The deal of seed 1 as dealt, before any card, with the start where the test puts it.
+class AuctionCheckTest : public CheckedTable {
+protected:
+    void Start(int starter)
+    {
+        NewDeal(starter);
+        ASSERT_TRUE(checker.DealStarted(state, board));
+        if (starter == 1)
+            ASSERT_GT(state.Buyer, 0) << "no computer bids for the start";
+        else
+            ASSERT_GT(state.StartPrice[1], 0) << "the start has no price";
+    }
+
+    // Seat 1's auction move as the table makes it.
+    void Act(Move::Kind kind)
+    {
+        if (kind == Move::Kind::Buy)
+            SL1Click(state, board);
+        else
+            PassOnclick(state, board, view);
+    }
+};
+
+TEST_F(AuctionCheckTest, TheStartChangesHandsFromBuyerToSellerAtTheAuctionsPrice)
+{
+    const auto none = [](GameState&) {};
+    const auto wrongWay = [](GameState& s) { PayTheWrongWay(s); };
+    const auto anotherComputerPays = [](GameState& s) {
+        const int buyer = s.Buyer;
+        const int other = buyer == 4 ? 2 : buyer + 1;
+        s.Scores[buyer] -= s.DealGains[buyer];
+        s.Scores[other] += s.DealGains[buyer];
+        std::swap(s.DealGains[buyer], s.DealGains[other]);
+    };
+    const auto paidThoughDeclined = [](GameState& s) {
+        s.Scores[1] -= 3;
+        s.Scores[s.Starter] += 3;
+        s.DealGains[1] = -3;
+        s.DealGains[s.Starter] = 3;
+    };
+    const struct {
+        const char* what;
+        int starter;
+        Move::Kind kind;
+        std::function<void(GameState&)> spoil;
+        std::string fault;
+    } cases[] = {
+        {"seat 1 sells to the best bidder", 1, Move::Kind::Sell, none, ""},
+        {"seat 1 buys from the holder", 3, Move::Kind::Buy, none, ""},
+        {"seat 1 declines", 3, Move::Kind::Decline, none, ""},
+        {"a purchase paid the wrong way", 3, Move::Kind::Buy, wrongWay, "after seat 3 sold the start to seat 1 for"},
+        {"a sale paid the wrong way", 1, Move::Kind::Sell, wrongWay, "; the rules give"},
+        {"a sale paid by another computer", 1, Move::Kind::Sell, anotherComputerPays, "; the rules give"},
+        {"a declined start paid for", 3, Move::Kind::Decline, paidThoughDeclined, "with no sale of the start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(c.starter);
+        Act(c.kind);
+        c.spoil(state);
+        EXPECT_EQ(Step({c.kind}), c.fault.empty());
+        if (!c.fault.empty() && checker.Found()) {
+            EXPECT_NE(checker.Found()->what.find(c.fault), std::string::npos) << checker.Found()->what;
+        }
+    }
+}
+
+TEST_F(AuctionCheckTest, ThePriceIsPaidOnce)
+{
+    Start(3);
+    SL1Click(state, board);
+    ASSERT_TRUE(Step({Move::Kind::Buy}));
+    const int price = state.StartPrice[1];
+    state.Scores[1] -= price;  // and once more at the next tick
+    state.Scores[3] += price;
+    EXPECT_FALSE(Step());
+    EXPECT_NE(checker.Found()->what.find("after seat 3 sold the start to seat 1"), std::string::npos)
+        << checker.Found()->what;
+}
+
+TEST_F(AuctionCheckTest, AComputerOpensItsOwnStartWithItsChoiceOnItsSuitsPile)
+{
+    const struct {
+        const char* what;
+        bool bought;    // seat 1 has bought the start, yet seat 2 is let open
+        int otherSlot;  // 0: the auction's choice, else so many slots further
+        int otherPile;  // 0: the suit's pile, else so many piles further
+        std::string fault;
+    } cases[] = {
+        {"its choice on its suit's pile", false, 0, 0, ""},
+        {"its choice on the next pile", false, 0, 1, "on pile "},
+        {"another card of its hand", false, 1, 0, "but its auction choice is slot "},
+        {"a start seat 1 bought", true, 0, 0, "seat 2 opened the deal, but the start is seat 1's"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(2);
+        if (c.bought) {
+            SL1Click(state, board);
+            state.Turn = 2;
+            ASSERT_TRUE(Step({Move::Kind::Buy}));
+        } else {
+            PassOnclick(state, board, view);
+            ASSERT_TRUE(Step({Move::Kind::Decline}));
+            GoTimerOn(state, board, view);  // the pause
+            ASSERT_TRUE(Step());
+        }
+        const int slot = (state.StartChoice[2].Slot - 1 + c.otherSlot) % 8 + 1;
+        const int pile = (SuitOf(state.Hands[2][slot]) - 1 + c.otherPile) % 4 + 1;
+        Lay(2, slot, pile);
+        EXPECT_EQ(Step(), c.fault.empty());
+        if (!c.fault.empty() && checker.Found()) {
+            EXPECT_NE(checker.Found()->what.find(c.fault), std::string::npos) << checker.Found()->what;
+        }
+    }
+}
+
 TEST(RuleModelTest, CardsFitWhereTheRulesSay)
 {
     const struct {
         const char* what;
         int card;
-        std::vector<int> pile;
+        int top;  // 0: an empty pile
         int firstCard;
         bool fits;
     } cases[] = {
-        {"any first card", 19, {}, 0, true},
-        {"the start rank opens a pile", 28, {}, 4, true},
-        {"another rank does not", 27, {}, 4, false},
-        {"the next rank follows", 5, {4}, 4, true},
-        {"after the Ász the 7", 1, {6, 7, 8}, 6, true},
-        {"not across suits", 9, {8}, 8, false},
-        {"not skipping a rank", 6, {4}, 4, false},
+        {"any first card", 19, 0, 0, true},
+        {"the start rank opens a pile", 28, 0, 4, true},
+        {"another rank does not", 27, 0, 4, false},
+        {"the next rank follows", 5, 4, 4, true},
+        {"after the Ász the 7", 1, 8, 6, true},
+        {"not across suits", 9, 8, 8, false},
+        {"not skipping a rank", 6, 4, 4, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(rules::FitsPile(c.card, c.pile, c.firstCard), c.fits) << c.what;
+        EXPECT_EQ(rules::FitsPile(c.card, c.top, c.firstCard), c.fits) << c.what;
+}
+
+TEST(RuleModelTest, TheStartIsSoldOnceAtTheRulesPrice)
+{
+    using Sales = std::vector<std::optional<std::pair<int, int>>>;  // buyer and price of each action
+    const struct {
+        const char* what;
+        int starter;
+        PerPlayer<int> prices;
+        std::string actions;  // P: seat 1 passes, B: seat 1 buys
+        Sales sales;
+        int holder;
+    } cases[] = {
+        {"seat 1 sells to the best bidder, the lower seat of a tie", 1, {9, 3, 5, 5}, "P", {{{3, 5}}}, 3},
+        {"no bid, no sale", 1, {9, 0, 0, 0}, "P", {std::nullopt}, 1},
+        {"seat 1 cannot buy its own start", 1, {9, 3, 5, 5}, "B", {std::nullopt}, 1},
+        {"seat 1 buys at the highest computer price", 3, {6, 2, 4, 6}, "B", {{{1, 6}}}, 1},
+        {"a price of 0 sells nothing", 2, {0, 0, 0, 0}, "B", {std::nullopt}, 2},
+        {"a pass keeps a computer's start", 4, {5, 5, 1, 2}, "P", {std::nullopt}, 4},
+        {"seat 1 may still buy after passing", 4, {5, 5, 1, 2}, "PB", {std::nullopt, {{1, 5}}}, 1},
+        {"the start is sold once", 3, {4, 2, 4, 1}, "BB", {{{1, 4}}, std::nullopt}, 1},
+    };
+    for (const auto& c : cases) {
+        rules::Auction auction(c.starter, c.prices);
+        Sales sales;
+        for (char action : c.actions) {
+            const std::optional<rules::Sale> sale = action == 'P' ? auction.SeatOnePasses() : auction.SeatOneBuys();
+            sales.push_back(sale ? std::optional(std::pair(sale->buyer, sale->price)) : std::nullopt);
+            if (sale) {
+                EXPECT_EQ(sale->seller, c.starter) << c.what;
+            }
+        }
+        EXPECT_EQ(sales, c.sales) << c.what;
+        EXPECT_EQ(auction.Holder(), c.holder) << c.what;
+    }
+
+    PerPlayer<int> scores{100, 100, 100, 100}, gains{};
+    rules::Pay({3, 1, 6}, scores, gains);
+    EXPECT_EQ(scores, (PerPlayer<int>{94, 100, 106, 100}));
+    EXPECT_EQ(gains, (PerPlayer<int>{-6, 0, 6, 0}));
 }
 
 TEST(RuleModelTest, TheSettlementPaysForTheCardsLeft)
@@ -213,42 +441,56 @@ TEST(RuleModelTest, TheSettlementPaysForTheCardsLeft)
     }
 }
 
-// Whole deals played by the game's own code, with one of three faults slipped in after a
-// step: the checker must stop the deal at that step.
+// Whole deals played as kebda-sim plays them, seat 1 trying refused drops too, with a fault
+// slipped into what the checker sees after one step: the checker must stop the deal at the
+// step where the fault first strikes.
 class FaultInjection : public ::testing::Test {
 protected:
-    using Fault = std::function<bool(GameState&, Board&)>;  // true when it changed something
+    // Changes the step's outcome; true when it changed something.
+    using Fault = std::function<bool(Move&, GameState&, Board&)>;
+
+    class FaultyTable : public MoveWatcher {
+    public:
+        explicit FaultyTable(const Fault& fault) : fault_(fault) {}
+
+        bool DealStarted(const GameState& state, const Board& board) override
+        {
+            return checker.DealStarted(state, board);
+        }
+
+        bool AfterMove(const Move& move, const GameState& state, const Board& board) override
+        {
+            Move faultyMove = move;
+            GameState faultyState = state;
+            Board faultyBoard = board;
+            if (!fault_(faultyMove, faultyState, faultyBoard))
+                return checker.AfterMove(move, state, board);
+            struck = true;
+            caught = !checker.AfterMove(faultyMove, faultyState, faultyBoard);
+            return false;
+        }
+
+        DealChecker checker;
+        bool struck = false;
+        bool caught = false;
+
+    private:
+        const Fault& fault_;
+    };
 
     // Plays deals from the first seed on until the fault has struck once; returns whether the
     // checker stopped that deal at the step where it struck.
     bool CaughtWithin(int deals, const PerPlayer<int>& scores, const Fault& fault)
     {
-        Klasszikus classic;
-        for (int seed = 1; seed <= deals; ++seed) {
-            GameState state;
-            state.Players.fill(&classic);
-            Board board;
-            HeadlessView view;
-            state.SavedScores = state.Scores = scores;
-            state.DragIdle = true;
-            CardRandom random(static_cast<std::uint64_t>(seed));
-            NewGame(state, board, view, random);
-            DealChecker checker;
-            if (!checker.DealStarted(state, board))
-                return false;
-            for (int step = 0; step < 1000 && board.TimerEnabled; ++step) {
-                Move move;
-                if (!state.GameOver && (state.Turn == 0 || state.Turn == 1))
-                    move = PlaySeatOne(state, board, view);
-                else
-                    GoTimerOn(state, board, view);
-                const bool struck = fault(state, board);
-                const bool fine = checker.AfterMove(move, state, board);
-                if (struck)
-                    return !fine;
-                if (!fine)
-                    return false;  // caught before the fault: the checker is wrong
-            }
+        FaultyTable table(fault);
+        DealPlayer player(scores);
+        player.TryRefusedDrops(true);
+        for (int n = 1; n <= deals; ++n) {
+            player.PlayDeal(n, static_cast<std::uint64_t>(n), &table);
+            if (table.struck)
+                return table.caught;
+            if (table.checker.Found())
+                return false;  // caught before the fault: the checker is wrong
         }
         ADD_FAILURE() << "the fault never struck";
         return false;
@@ -259,13 +501,12 @@ TEST_F(FaultInjection, EachFaultIsCaughtWhereItStrikes)
 {
     // The settlement tick: the timer stops.
     const auto settling = [](const Board& board) { return !board.TimerEnabled; };
-    const auto cardsLeft = [](const GameState& state) { return state.CardsLeft; };
 
-    const Fault neverDoubled = [&](GameState& state, Board& board) {
+    const Fault neverDoubled = [&](Move&, GameState& state, Board& board) {
         if (!settling(board))
             return false;
         int allLeft = 0;
-        for (int left : cardsLeft(state))
+        for (int left : state.CardsLeft)
             allLeft += left;
         int winner = 1;
         while (state.CardsLeft[winner] != 0)
@@ -281,7 +522,7 @@ TEST_F(FaultInjection, EachFaultIsCaughtWhereItStrikes)
         state.SavedScores = state.Scores;
         return true;
     };
-    const Fault topUpBelowSixty = [&](GameState& state, Board& board) {
+    const Fault topUpBelowSixty = [&](Move&, GameState& state, Board& board) {
         if (!settling(board))
             return false;
         const int low = *std::min_element(state.Scores.begin(), state.Scores.end());
@@ -295,7 +536,7 @@ TEST_F(FaultInjection, EachFaultIsCaughtWhereItStrikes)
     // A computer's tick that put a card down is undone and the turn handed on instead.
     GameState before;
     Board boardBefore;
-    const Fault passesHoldingACard = [&](GameState& state, Board& board) {
+    const Fault passesHoldingACard = [&](Move&, GameState& state, Board& board) {
         const int mover = before.Turn;
         const bool played = mover >= 2 && mover <= 4 && state.CardsLeft[mover] < before.CardsLeft[mover] &&
                             state.CardsLeft[mover] > 0 && before.StartCard != NoStartCard;
@@ -308,10 +549,52 @@ TEST_F(FaultInjection, EachFaultIsCaughtWhereItStrikes)
         boardBefore = board;
         return played;
     };
+    // The start's price paid the wrong way; the scores' sum stays as it was.
+    const Fault priceTheWrongWay = [](Move& move, GameState& state, Board&) {
+        return (move.kind == Move::Kind::Buy || move.kind == Move::Kind::Sell) && PayTheWrongWay(state);
+    };
+    // A computer's opening card on the pile after its suit's, which takes any first card.
+    const Fault openingOnAnotherPile = [](Move& move, GameState& state, Board& board) {
+        int cardsDown = 0, pile = 0;
+        for (int k = 1; k <= 4; ++k) {
+            cardsDown += state.Piles[k].Count;
+            pile = state.Piles[k].Count == 1 ? k : pile;
+        }
+        if (move.kind != Move::Kind::Tick || cardsDown != 1 || state.PlayedCards[1][1] != 0)
+            return false;
+        const int other = pile % 4 + 1;
+        std::swap(state.Piles[pile], state.Piles[other]);
+        std::swap(board.PileTag[pile], board.PileTag[other]);
+        std::swap(board.PileCard[pile], board.PileCard[other]);
+        return true;
+    };
+    // A pile that also takes the card two ranks above its top: a refused drop of one is taken.
+    const Fault takesTwoRanksUp = [](Move& move, GameState& state, Board& board) {
+        if (move.kind != Move::Kind::Place)
+            return false;
+        const int card = state.Hands[1][move.slot];
+        for (int pile = 1; pile <= 4; ++pile) {
+            const int top = board.PileCard[pile];
+            if (!(move.refused >> pile & 1) || top == 0 || card != Inci(Inci(top)))
+                continue;
+            state.PlayedCards[1][9 - state.CardsLeft[1]] = card;
+            PCDown(state, board, pile, card);
+            state.Hands[1][move.slot] = 0;
+            --state.CardsLeft[1];
+            state.Turn = PauseTurnOffset + 2;
+            move.pile = pile;
+            move.refused &= ~(1u << pile);
+            return true;
+        }
+        return false;
+    };
 
     EXPECT_TRUE(CaughtWithin(1000, {100, 100, 100, 100}, neverDoubled));
     EXPECT_TRUE(CaughtWithin(1000, {45, 100, 100, 100}, topUpBelowSixty));
     EXPECT_TRUE(CaughtWithin(1000, {100, 100, 100, 100}, passesHoldingACard));
+    EXPECT_TRUE(CaughtWithin(1000, {100, 100, 100, 100}, priceTheWrongWay));
+    EXPECT_TRUE(CaughtWithin(1000, {100, 100, 100, 100}, openingOnAnotherPile));
+    EXPECT_TRUE(CaughtWithin(1000, {100, 100, 100, 100}, takesTwoRanksUp));
 }
 
 } // namespace

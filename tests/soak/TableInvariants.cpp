@@ -127,6 +127,28 @@ std::optional<std::string> TableInvariants::CheckHint(const TForm1& form)
     return std::nullopt;
 }
 
+// What the event was to the rules: a tick, the start bought or sold (by a button or its key,
+// as the window's record of the deal tells), or else a drop, which the rules see for what
+// it did to the cards.
+kebda::sim::Move TableInvariants::SeatOnesMove(const GameState& s, bool tick)
+{
+    using kebda::AuctionOutcome;
+    using kebda::sim::Move;
+    Move move;
+    move.kind = tick ? Move::Kind::Tick : Move::Kind::Place;
+    move.pile = Move::AnyPile;
+    if (!tick && s.Deal.Auction != auctionBefore_) {
+        if (s.Deal.Auction == AuctionOutcome::Bought) {
+            move.kind = Move::Kind::Buy;
+        } else if (s.Deal.Auction == AuctionOutcome::Sold) {
+            move.kind = Move::Kind::Sell;
+            move.buyer = s.Deal.OtherSeat;
+        }
+    }
+    auctionBefore_ = s.Deal.Auction;
+    return move;
+}
+
 std::optional<std::string> TableInvariants::CheckDeal(const TForm1& form, bool newDeal, bool tick)
 {
     const GameState& s = form.S;
@@ -135,6 +157,7 @@ std::optional<std::string> TableInvariants::CheckDeal(const TForm1& form, bool n
     if (newDeal) {
         savedAtDealStart_ = s.SavedScores;
         settled_.reset();
+        auctionBefore_ = s.Deal.Auction;
         if (!rules_.DealStarted(s, form.B))
             return rules_.Found()->what;
         return std::nullopt;
@@ -142,8 +165,7 @@ std::optional<std::string> TableInvariants::CheckDeal(const TForm1& form, bool n
     if (!settled_) {
         // The reveal, possible from the computer's last card on, shows cards that no pile
         // took as played; the rules' account of the cards ends there.
-        kebda::sim::Move move;
-        move.kind = tick ? kebda::sim::Move::Kind::Tick : kebda::sim::Move::Kind::Place;
+        kebda::sim::Move move = SeatOnesMove(s, tick);
         if (!s.HandsRevealed && !rules_.AfterMove(move, s, form.B))
             return rules_.Found()->what;
         if (DealSettled(form))

@@ -34,6 +34,7 @@ private:
 
     std::optional<std::string> CheckHint(const TForm1& form);
     std::optional<std::string> CheckDeal(const TForm1& form, bool newDeal, bool tick);
+    kebda::sim::Move SeatOnesMove(const kebda::GameState& s, bool tick);
     std::optional<std::string> CheckPoints(const TForm1& form) const;
     std::optional<std::string> CheckScoreFile(const TForm1& form) const;
 
@@ -41,6 +42,7 @@ private:
     kebda::sim::DealChecker rules_;
     kebda::PerPlayer<int> savedAtDealStart_{};
     std::optional<Settled> settled_;
+    kebda::AuctionOutcome auctionBefore_ = kebda::AuctionOutcome::Kept;
     bool hintShownBefore_ = false;
     bool dragIdleBefore_ = false;
 };

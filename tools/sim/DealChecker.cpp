@@ -3,6 +3,7 @@
 #include "game/Cards.h"
 
 #include <array>
+#include <cstdint>
 
 namespace kebda::sim {
 
@@ -25,14 +26,6 @@ bool Holds(const HandRow& hand, int card)
     return false;
 }
 
-int Sum(const PerPlayer<int>& values)
-{
-    int sum = 0;
-    for (int v : values)
-        sum += v;
-    return sum;
-}
-
 std::string Numbers(const PerPlayer<int>& values)
 {
     std::string text;
@@ -40,6 +33,8 @@ std::string Numbers(const PerPlayer<int>& values)
         text += (p > 1 ? ", " : "") + std::to_string(values[p]);
     return text;
 }
+
+bool IsSlot(int slot) { return slot >= 1 && slot <= 8; }
 
 } // namespace
 
@@ -50,8 +45,16 @@ bool DealChecker::DealStarted(const GameState& state, const Board& board)
     turns_.fill(0);
     table_ = {};
     lastCardOpened_.fill(false);
+    // The computers' prices are their own judgement; who may trade at which price is the rules'.
+    auction_ = rules::Auction(state.Starter, state.StartPrice);
+    sale_.reset();
+    scores_ = state.SavedScores;
+    gains_.fill(0);
     Remember(state, board);
-    if (auto what = CheckTable(state, board)) {
+    auto what = CheckTable(state, board);
+    if (!what)
+        what = CheckPoints(state, board);
+    if (what) {
         fault_ = Fault{0, "the deal", *what};
         return false;
     }
@@ -62,7 +65,10 @@ bool DealChecker::AfterMove(const Move& move, const GameState& state, const Boar
 {
     ++stepNumber_;
     const bool tick = move.kind == Move::Kind::Tick;
-    auto what = CheckCardDown(!tick, state);
+    FollowAuction(move);
+    auto what = CheckDrop(move, state);
+    if (!what)
+        what = CheckCardDown(move, state);
     if (!what)
         what = CheckPass(move, state);
     if (!what)
@@ -79,10 +85,47 @@ bool DealChecker::AfterMove(const Move& move, const GameState& state, const Boar
     return !what;
 }
 
+// Seat 1's buying, selling or declining the start, as the rules would have it go.
+void DealChecker::FollowAuction(const Move& move)
+{
+    std::optional<rules::Sale> sale;
+    if (move.kind == Move::Kind::Buy)
+        sale = auction_.SeatOneBuys();
+    else if (move.kind == Move::Kind::Sell && move.buyer != 0)
+        sale = auction_.SeatOneSellsTo(move.buyer);
+    else if (move.kind == Move::Kind::Sell || move.kind == Move::Kind::Decline)
+        sale = auction_.SeatOnePasses();
+    if (!sale)
+        return;
+    rules::Pay(*sale, scores_, gains_);
+    sale_ = sale;
+}
+
+// Every pile that refused seat 1's card must be one the card does not fit, and a drop that
+// no pile took changes nothing: no card goes down (CheckCardDown) and the turn stays.
+std::optional<std::string> DealChecker::CheckDrop(const Move& move, const GameState& state) const
+{
+    if (move.kind != Move::Kind::Place || !IsSlot(move.slot))
+        return std::nullopt;
+    const int card = seen_.hands[1][move.slot];
+    for (int k = 1; k <= 4; ++k) {
+        if (!(move.refused >> k & 1))
+            continue;
+        const int top = rules::Top(table_.piles[k]);
+        if (rules::FitsPile(card, top, table_.firstCard))
+            return PileName(k) + " refused " + Name(card) + ", which fits on " +
+                   (top != 0 ? "its top card " + Name(top) : "it, empty, with the start card " + Name(table_.firstCard));
+    }
+    if (move.pile == 0 && state.Turn != seen_.turn)
+        return "a drop no pile took changed Turn from " + std::to_string(seen_.turn) + " to " + std::to_string(state.Turn);
+    return std::nullopt;
+}
+
 // Finds the card this move put down, from PlayedCards and from the pile that grew, and
 // lays it on the checker's own copy of that pile once it is known to be legal there.
-std::optional<std::string> DealChecker::CheckCardDown(bool bySeatOne, const GameState& state)
+std::optional<std::string> DealChecker::CheckCardDown(const Move& move, const GameState& state)
 {
+    const bool bySeatOne = move.kind != Move::Kind::Tick;
     if (table_.firstCard != 0 && state.StartCard != seen_.startCard)
         return "StartCard changed from " + Name(seen_.startCard) + " to " + Name(state.StartCard);
 
@@ -117,6 +160,9 @@ std::optional<std::string> DealChecker::CheckCardDown(bool bySeatOne, const Game
                " piles grew";
     if (cardsDown > 1)
         return std::to_string(cardsDown) + " cards went down in one move";
+    if (bySeatOne && move.pile != Move::AnyPile && pile != move.pile)
+        return (pile != 0 ? "a card went on " + PileName(pile) : std::string("no card went down")) + ", but " +
+               (move.pile != 0 ? PileName(move.pile) + " took seat 1's card" : "no pile took seat 1's card");
     if (cardsDown == 0)
         return std::nullopt;
 
@@ -127,17 +173,39 @@ std::optional<std::string> DealChecker::CheckCardDown(bool bySeatOne, const Game
         return Name(card) + " went down but did not leave " + Seat(seat) + "'s hand";
 
     std::vector<int>& cards = table_.piles[pile];
-    if (!rules::FitsPile(card, cards, table_.firstCard)) {
+    if (!rules::FitsPile(card, rules::Top(cards), table_.firstCard)) {
         if (cards.empty())
             return Name(card) + " opened " + PileName(pile) + ", but the start card is " + Name(table_.firstCard);
         return Name(card) + " went on " + PileName(pile) + ", whose top card is " + Name(cards.back());
     }
-    if (table_.firstCard == 0 && state.StartCard != card)
-        return "the first card " + Name(card) + " is not the StartCard " + Name(state.StartCard);
-    if (table_.firstCard == 0)
+    if (table_.firstCard == 0) {
+        if (auto what = CheckOpening(seat, card, pile, state))
+            return what;
         table_.firstCard = card;
+    }
     lastCardOpened_[seat] = cards.empty();
     cards.push_back(card);
+    return std::nullopt;
+}
+
+// The deal's first card: put down by whoever holds the start after the auction, and by a
+// computer the card its auction evaluation chose, on the pile of that card's suit.
+std::optional<std::string> DealChecker::CheckOpening(int seat, int card, int pile, const GameState& state) const
+{
+    if (state.StartCard != card)
+        return "the first card " + Name(card) + " is not the StartCard " + Name(state.StartCard);
+    if (seat != auction_.Holder())
+        return Seat(seat) + " opened the deal, but the start is " + Seat(auction_.Holder()) + "'s";
+    if (seat == 1)
+        return std::nullopt;
+    const int slot = state.StartChoice[seat].Slot;
+    const int chosen = IsSlot(slot) ? seen_.hands[seat][slot] : 0;
+    if (card != chosen)
+        return Seat(seat) + " opened with " + Name(card) + ", but its auction choice is slot " + std::to_string(slot) +
+               ", " + Name(chosen);
+    if (pile != rules::OpeningPile(card))
+        return Seat(seat) + " opened with " + Name(card) + " on " + PileName(pile) + ", not on its suit's " +
+               PileName(rules::OpeningPile(card));
     return std::nullopt;
 }
 
@@ -157,9 +225,32 @@ std::optional<std::string> DealChecker::CheckPass(const Move& move, const GameSt
     return std::nullopt;
 }
 
-std::optional<std::string> DealChecker::CheckTable(const GameState& state, const Board& board) const
+// Names the first card that is not in exactly one place, counting them.
+std::string DealChecker::Misplaced(const GameState& state) const
 {
     std::array<int, CardCount + 1> places{};
+    for (const HandRow& hand : state.Hands)
+        for (int card : hand)
+            ++places[card];
+    for (const std::vector<int>& cards : table_.piles)
+        for (int card : cards)
+            ++places[card];
+    int card = 1;
+    while (card < CardCount && places[card] == 1)
+        ++card;
+    return Name(card) + " is in " + std::to_string(places[card]) + " places";
+}
+
+std::optional<std::string> DealChecker::CheckTable(const GameState& state, const Board& board) const
+{
+    // Every step asks this: a bit per card found, and only a fault counts the places.
+    std::uint64_t found = 0;
+    bool twice = false;
+    const auto place = [&](int card) {
+        const std::uint64_t bit = std::uint64_t{1} << card;
+        twice = twice || (found & bit) != 0;
+        found |= bit;
+    };
     for (int p = 1; p <= 4; ++p) {
         int held = 0, played = 0;
         for (int k = 1; k <= 8; ++k) {
@@ -167,7 +258,7 @@ std::optional<std::string> DealChecker::CheckTable(const GameState& state, const
             if (card < 0 || card > CardCount)
                 return Seat(p) + " holds " + Name(card) + " in slot " + std::to_string(k);
             if (card != 0) {
-                ++places[card];
+                place(card);
                 ++held;
             }
             played += state.PlayedCards[p][k] != 0;
@@ -181,10 +272,10 @@ std::optional<std::string> DealChecker::CheckTable(const GameState& state, const
     }
     for (const std::vector<int>& cards : table_.piles)
         for (int card : cards)
-            ++places[card];
-    for (int card = 1; card <= CardCount; ++card)
-        if (places[card] != 1)
-            return Name(card) + " is in " + std::to_string(places[card]) + " places";
+            place(card);
+    constexpr std::uint64_t AllCards = ((std::uint64_t{1} << CardCount) - 1) << 1;
+    if (twice || found != AllCards)
+        return Misplaced(state);
 
     for (int k = 1; k <= 4; ++k) {
         const std::vector<int>& cards = table_.piles[k];
@@ -200,22 +291,27 @@ std::optional<std::string> DealChecker::CheckTable(const GameState& state, const
             return PileName(k) + ": Next is " + Name(record.Next) + ", should be " + Name(next);
         if (board.PileTag[k] != next)
             return PileName(k) + ": the image's tag is " + Name(board.PileTag[k]) + ", Next " + Name(next);
+        if (board.PileCard[k] != rules::Top(cards))
+            return PileName(k) + ": the image shows " + Name(board.PileCard[k]) + ", its top card is " +
+                   Name(rules::Top(cards));
     }
     return std::nullopt;
 }
 
+// Before the settlement the scores and gains are the rules' own account: the deal's saved
+// scores, moved only by the start's sale.
 std::optional<std::string> DealChecker::CheckPoints(const GameState& state, const Board& board) const
 {
-    const int change = Sum(state.Scores) - Sum(seen_.scores);
     const bool settles = seen_.timerOn && !board.TimerEnabled;
     if (!settles) {
-        if (change != 0)
-            return "the scores' sum changed by " + std::to_string(change) + " outside the settlement";
-        return std::nullopt;
+        if (state.Scores == scores_ && state.DealGains == gains_)
+            return std::nullopt;
+        const std::string sold = sale_ ? " after " + Seat(sale_->seller) + " sold the start to " + Seat(sale_->buyer) +
+                                             " for " + std::to_string(sale_->price)
+                                       : " with no sale of the start";
+        return "scores " + Numbers(state.Scores) + ", deal gains " + Numbers(state.DealGains) + "; the rules give " +
+               Numbers(scores_) + " and " + Numbers(gains_) + sold;
     }
-    // Payments cancel out; only the top-up adds 100 to each of the four.
-    if (change != 0 && change != 400)
-        return "the settlement changed the scores' sum by " + std::to_string(change);
     if (state.SavedScores != state.Scores)
         return "the settlement left SavedScores different from Scores";
     return CheckSettlement(state);
@@ -234,15 +330,15 @@ std::optional<std::string> DealChecker::CheckSettlement(const GameState& state) 
     }
     if (!anyOut)
         return "the deal was settled while every seat still holds cards";
-    const rules::Payout payout = rules::Settle(seen_.scores, left, doubled);
+    const rules::Payout payout = rules::Settle(scores_, left, doubled);
     const std::string how = " (cards left " + Numbers(left) + (doubled ? ", doubled" : ", not doubled") +
-                            ", scores before " + Numbers(seen_.scores) + ")";
+                            ", scores before " + Numbers(scores_) + ")";
     if (state.Scores != payout.scores)
         return "the settlement gave scores " + Numbers(state.Scores) + ", the rules give " + Numbers(payout.scores) + how;
     for (int p = 1; p <= 4; ++p)
-        if (state.DealGains[p] - seen_.gains[p] != payout.paid[p])
+        if (state.DealGains[p] - gains_[p] != payout.paid[p])
             return "the settlement changed " + Seat(p) + "'s deal gain by " +
-                   std::to_string(state.DealGains[p] - seen_.gains[p]) + ", the rules pay " +
+                   std::to_string(state.DealGains[p] - gains_[p]) + ", the rules pay " +
                    std::to_string(payout.paid[p]) + how;
     return std::nullopt;
 }
@@ -269,8 +365,6 @@ void DealChecker::Remember(const GameState& state, const Board& board)
     seen_.hands = state.Hands;
     seen_.played = state.PlayedCards;
     seen_.piles = state.Piles;
-    seen_.scores = state.Scores;
-    seen_.gains = state.DealGains;
     seen_.turn = state.Turn;
     seen_.startCard = state.StartCard;
     seen_.timerOn = board.TimerEnabled;

@@ -12,11 +12,13 @@
 namespace kebda::sim {
 
 // Watches a deal move by move and stops it at the first broken rule: every card in exactly
-// one place, every placement legal, pile records true to the cards on them, a seat passing
-// only when no card of its hand fits any pile, points only moved outside the settlement,
-// the settlement paying what the rules say, and the deal over within 32 rounds. It keeps
-// its own account of each pile's cards, built from the cards it sees go down, and judges
-// them by its own copy of the rules, not by the game's code.
+// one place, every placement legal and every refused drop one that does not fit, a computer
+// opening with its auction choice on the pile of its suit, pile records true to the cards on
+// them, a seat passing only when no card of its hand fits any pile, points moved only by the
+// start's one sale (buyer to seller, at the auction's price) and by the settlement as the
+// rules pay it, the deal opened by whoever holds the start, and the deal over within 32
+// rounds. It keeps its own account of the auction and of each pile's cards, built from what
+// it sees happen, and judges them by its own copy of the rules, not by the game's code.
 class DealChecker : public MoveWatcher {
 public:
     static constexpr int MaxRounds = 32;
@@ -39,16 +41,18 @@ private:
         HandRows hands;
         HandRows played;
         PileRecords piles;
-        PerPlayer<int> scores;
-        PerPlayer<int> gains;
         int turn = 0;
         int startCard = 0;
         bool timerOn = false;
     };
 
-    std::optional<std::string> CheckCardDown(bool bySeatOne, const GameState& state);
+    void FollowAuction(const Move& move);
+    std::optional<std::string> CheckDrop(const Move& move, const GameState& state) const;
+    std::optional<std::string> CheckCardDown(const Move& move, const GameState& state);
+    std::optional<std::string> CheckOpening(int seat, int card, int pile, const GameState& state) const;
     std::optional<std::string> CheckPass(const Move& move, const GameState& state) const;
     std::optional<std::string> CheckTable(const GameState& state, const Board& board) const;
+    std::string Misplaced(const GameState& state) const;
     std::optional<std::string> CheckPoints(const GameState& state, const Board& board) const;
     std::optional<std::string> CheckSettlement(const GameState& state) const;
     std::optional<std::string> CountTurns(bool tick, const GameState& state);
@@ -56,6 +60,10 @@ private:
 
     Seen seen_;
     rules::Table table_;
+    rules::Auction auction_;
+    std::optional<rules::Sale> sale_;
+    PerPlayer<int> scores_{};  // the scores and deal gains as the rules have them before the settlement
+    PerPlayer<int> gains_{};
     PerPlayer<bool> lastCardOpened_{};  // whether the seat's latest card went on an empty pile
     PerPlayer<int> turns_{};
     int stepNumber_ = 0;

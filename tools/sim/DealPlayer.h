@@ -41,6 +41,13 @@ public:
     // The next deal's start goes to `starter`, so that a single deal can be played again.
     void SetNextStarter(int starter);
 
+    // Whenever seat 1 is to play, with a chance of one in RefusedDropShare it first tries a
+    // drop the rules refuse (TryRefusedDrop), a step of its own for a watcher to see the
+    // table refuse it. The chances are drawn from the deal's seed; the deal goes on as it
+    // would have without them.
+    static constexpr int RefusedDropShare = 8;
+    void TryRefusedDrops(bool on) { tryRefusedDrops_ = on; }
+
     const GameState& State() const { return state_; }
 
     // Every ended deal's facts, as the window's history gets them.
@@ -52,6 +59,7 @@ private:
     GameState state_;
     Board board_;
     HeadlessView view_;
+    bool tryRefusedDrops_ = false;
 };
 
 } // namespace kebda::sim

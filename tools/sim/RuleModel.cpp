@@ -16,19 +16,77 @@ int Rank(int card) { return (card - 1) % RanksPerSuit; }
 
 int Follower(int card) { return Suit(card) * RanksPerSuit + (Rank(card) + 1) % RanksPerSuit + 1; }
 
-bool FitsPile(int card, const std::vector<int>& pile, int firstCard)
+bool FitsPile(int card, int top, int firstCard)
 {
-    if (!pile.empty())
-        return card == Follower(pile.back());
+    if (top != 0)
+        return card == Follower(top);
     return firstCard == 0 || Rank(card) == Rank(firstCard);
 }
+
+int Top(const std::vector<int>& pile) { return pile.empty() ? 0 : pile.back(); }
 
 bool FitsAnyPile(int card, const Table& table)
 {
     for (const std::vector<int>& pile : table.piles)
-        if (FitsPile(card, pile, table.firstCard))
+        if (FitsPile(card, Top(pile), table.firstCard))
             return true;
     return false;
+}
+
+int OpeningPile(int card) { return Suit(card) + 1; }
+
+Auction::Auction(int starter, const PerPlayer<int>& prices) : starter_(starter), holder_(starter), prices_(prices) {}
+
+int Auction::BestBidder() const
+{
+    int best = 0;
+    for (int p = 2; p <= 4; ++p)
+        if (prices_[p] > 0 && (best == 0 || prices_[p] > prices_[best]))
+            best = p;
+    return best;
+}
+
+int Auction::AskingPrice() const
+{
+    int highest = 0;
+    for (int p = 2; p <= 4; ++p)
+        highest = prices_[p] > highest ? prices_[p] : highest;
+    return highest;
+}
+
+std::optional<Sale> Auction::SeatOnePasses()
+{
+    return starter_ == 1 ? SeatOneSellsTo(BestBidder()) : std::nullopt;
+}
+
+std::optional<Sale> Auction::SeatOneSellsTo(int buyer)
+{
+    if (starter_ != 1 || buyer < 2 || buyer > 4 || prices_[buyer] <= 0)
+        return std::nullopt;
+    return Sell(1, buyer, prices_[buyer]);
+}
+
+std::optional<Sale> Auction::SeatOneBuys()
+{
+    const int price = AskingPrice();
+    return starter_ == 1 || price <= 0 ? std::nullopt : Sell(starter_, 1, price);
+}
+
+std::optional<Sale> Auction::Sell(int seller, int buyer, int price)
+{
+    if (sold_)
+        return std::nullopt;
+    sold_ = true;
+    holder_ = buyer;
+    return Sale{seller, buyer, price};
+}
+
+void Pay(const Sale& sale, PerPlayer<int>& scores, PerPlayer<int>& gains)
+{
+    scores[sale.buyer] -= sale.price;
+    scores[sale.seller] += sale.price;
+    gains[sale.buyer] = -sale.price;
+    gains[sale.seller] = sale.price;
 }
 
 Payout Settle(const PerPlayer<int>& scoresBefore, const PerPlayer<int>& cardsLeft, bool lastCardOpenedAPile)

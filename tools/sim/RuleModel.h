@@ -2,10 +2,12 @@
 
 #include "game/GameState.h"
 
+#include <optional>
 #include <vector>
 
 // The rules once more, written down apart from the game's own code so that the checker can
-// hold the game to them: where a card may go, and what a finished deal pays.
+// hold the game to them: who may sell or buy the start, where a card may go, and what a
+// finished deal pays.
 namespace kebda::sim::rules {
 
 // Cards 1..32: eight per suit, ranks 7, 8, 9, 10, Alsó, Felső, Király, Ász.
@@ -21,10 +23,54 @@ struct Table {
     int firstCard = 0;
 };
 
-// The first card of a deal may go anywhere; then an empty pile takes a card of the first
-// card's rank, and a pile in play only its top card's follower.
-bool FitsPile(int card, const std::vector<int>& pile, int firstCard);
+// The first card of a deal may go anywhere; then an empty pile (top 0) takes a card of the
+// first card's rank, and a pile in play only its top card's follower.
+bool FitsPile(int card, int top, int firstCard);
+int Top(const std::vector<int>& pile);  // 0 for an empty pile
 bool FitsAnyPile(int card, const Table& table);
+
+// A computer that opens the deal puts its card on the pile numbered like the card's suit.
+int OpeningPile(int card);
+
+// The start changing hands: the buyer pays the seller the price, once.
+struct Sale {
+    int seller = 0;
+    int buyer = 0;
+    int price = 0;
+};
+
+// The auction for the start, before the deal's first card. The start is the starter's by
+// rotation and changes hands at most once. Seat 1, holding it, sells it with PASS to the
+// best bidder: the computer with the highest price above 0, the lower seat on a tie. A
+// computer holding it keeps it when seat 1 passes; seat 1 may buy it at the highest computer
+// price, when that is above 0. Whoever holds the start at the end opens the deal.
+class Auction {
+public:
+    Auction() = default;
+    // `prices`: the computers' prices for the start (seats 2..4), as each one set its own.
+    Auction(int starter, const PerPlayer<int>& prices);
+
+    std::optional<Sale> SeatOnePasses();
+    // Seat 1, holding the start, clicks a computer's offer: sold at that offer, when above 0.
+    std::optional<Sale> SeatOneSellsTo(int buyer);
+    std::optional<Sale> SeatOneBuys();
+    int Holder() const { return holder_; }
+
+    int BestBidder() const;
+    int AskingPrice() const;
+
+private:
+    std::optional<Sale> Sell(int seller, int buyer, int price);
+
+    int starter_ = 0;
+    int holder_ = 0;
+    PerPlayer<int> prices_{};
+    bool sold_ = false;
+};
+
+// The sale's payment: the buyer's score goes down by the price, the seller's up; each
+// one's deal gain is the price, lost or won.
+void Pay(const Sale& sale, PerPlayer<int>& scores, PerPlayer<int>& gains);
 
 // What a finished deal does to the scores. Each seat that emptied its hand gets a point for
 // every card the others still hold, twice that when its last card opened a pile; every seat

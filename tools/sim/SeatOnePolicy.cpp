@@ -11,10 +11,15 @@ namespace {
 // The window's drop fallback: the first pile that takes the card.
 Move DropCard(GameState& state, Board& board, TableView& view, int slot)
 {
-    for (int pile = 1; pile <= 4; ++pile)
-        if (PutDown(state, board, view, pile, slot))
-            return {Move::Kind::Place, slot, pile};
-    return {Move::Kind::Place, slot, 0};
+    Move move{Move::Kind::Place, slot};
+    for (int pile = 1; pile <= 4; ++pile) {
+        if (PutDown(state, board, view, pile, slot)) {
+            move.pile = pile;
+            break;
+        }
+        move.refused |= 1u << pile;
+    }
+    return move;
 }
 
 } // namespace

@@ -55,6 +55,31 @@ const char* NameOf(SeatLevel level)
     return "";
 }
 
+std::string JoinedScores(const PerPlayer<int>& scores)
+{
+    std::string text;
+    for (int p = 1; p <= 4; ++p)
+        text += (p > 1 ? "," : "") + std::to_string(scores[p]);
+    return text;
+}
+
+std::string JoinedLevels(const PerPlayer<SeatLevel>& levels)
+{
+    std::string text;
+    for (int p = 1; p <= 4; ++p)
+        text += (p > 1 ? "," : "") + std::string(NameOf(levels[p]));
+    return text;
+}
+
+std::string ReplayCommand(const SimOptions& run, std::uint64_t dealSeed, int starter, const PerPlayer<int>& scores)
+{
+    // The run seed and the samples set up the stronger player; the seat-1 drops that --check
+    // adds are drawn from the deal's seed.
+    return std::string("kebda-sim") + (run.check ? " --check" : "") + " --replay " + std::to_string(dealSeed) + ',' +
+           std::to_string(starter) + " --scores " + JoinedScores(scores) + " --levels " + JoinedLevels(run.levels) +
+           " --samples " + std::to_string(run.samples) + " --seed " + std::to_string(run.seed);
+}
+
 SimOptions ParseOptions(int argc, const char* const* argv)
 {
     SimOptions options;
@@ -138,11 +163,16 @@ Options:
                      apart, the last one now
   --check            verify the table after every step (a timer tick or an action of
                      seat 1): every card in exactly one hand slot or pile, every
-                     placement legal, pile records (First, Count, Next and the pile's
-                     tag) true to the cards on the pile, points only moved between
-                     seats (a settlement may add 100 to each score), and every deal
-                     over within 32 rounds. The first violation ends the run with exit
-                     code 1, naming the deal, its seed and the step's number.
+                     placement legal, pile records (First, Count, Next, the pile's tag
+                     and face) true to the cards on the pile, a computer opening with
+                     its auction choice on the pile of its suit, points moved only by
+                     the start's one sale (from buyer to seller, at the auction's
+                     price) and by the settlement, the deal opened by whoever holds the
+                     start, and every deal over within 32 rounds. Seat 1 also tries now
+                     and then a drop the rules refuse, which must be refused and change
+                     nothing. The first violation ends the run with exit code 1, naming
+                     the deal, its seed, the step's number and the command that plays
+                     the deal again.
   --levels A,B,C,D   who plays seats 1..4: klasszikus (the classic computer players),
                      eros (the stronger one; erős is also accepted) or, for seat 1
                      only, policy (the rule below; the default). Default
@@ -156,7 +186,8 @@ Options:
                      byte, as with one
   --replay SEED,STARTER
                      play the single deal shuffled from SEED with STARTER holding the
-                     start, as named in a violation report
+                     start; a violation report prints the whole command that plays its
+                     deal again, with the run's --seed, --levels and --samples
   --help             show this text
 
 Seat 1 plays by this rule, through the same calls as the window's buttons and drop.
@@ -170,6 +201,10 @@ computers put on their own hands.
     play the slot the computer logic picks for seat 1 (Dobas deciding only, with
     DebugPlayer 1, giving LastMove). It drops that card on piles 1..4 in turn until one
     takes it. When LastMove is 0 it passes (PASS).
+
+Ctrl+C (SIGINT) or SIGTERM stops a run once the deals under way are over: the CSV and
+the history keep every deal played up to there, the statistics cover them, and the exit
+code is 128 plus the signal's number.
 
 A move is a seat's turn in play: a card put down or a pass. In the auction rows a price
 of 0 is no offer and is not counted; seat 1's declined prices count both a start it did

@@ -36,6 +36,14 @@ struct SimOptions {
 // Reads the command line; throws std::invalid_argument with a message for the user.
 SimOptions ParseOptions(int argc, const char* const* argv);
 
+// Values as --scores and --levels take them: "100,100,100,100", "policy,klasszikus,...".
+std::string JoinedScores(const PerPlayer<int>& scores);
+std::string JoinedLevels(const PerPlayer<SeatLevel>& levels);
+
+// The command that plays one deal of the `run` again on its own, exactly: the deal's seed
+// and starter, the scores it began with, and every option of the run that shapes its play.
+std::string ReplayCommand(const SimOptions& run, std::uint64_t dealSeed, int starter, const PerPlayer<int>& scores);
+
 void PrintHelp(std::ostream& out);
 
 } // namespace kebda::sim

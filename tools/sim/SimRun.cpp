@@ -7,6 +7,7 @@
 #include "ProgressBar.h"
 #include "RunStatistics.h"
 #include "SimHistory.h"
+#include "StopSignal.h"
 
 #include "game/Settlement.h"
 
@@ -25,23 +26,11 @@ namespace kebda::sim {
 
 namespace {
 
-std::string Joined(const PerPlayer<int>& scores)
-{
-    std::string text;
-    for (int p = 1; p <= 4; ++p) {
-        if (p > 1)
-            text += ',';
-        text += std::to_string(scores[p]);
-    }
-    return text;
-}
-
 // Names the deal so that it can be played again on its own.
-void ReportDeal(std::ostream& err, const DealRecord& deal, const PerPlayer<int>& scores, bool check)
+void ReportDeal(std::ostream& err, const SimOptions& options, const DealRecord& deal, const PerPlayer<int>& scores)
 {
     err << "  deal " << deal.number << ", seed " << deal.seed << ", starter " << deal.starter << ", scores "
-        << Joined(scores) << "\n  replay: kebda-sim" << (check ? " --check" : "") << " --replay " << deal.seed << ','
-        << deal.starter << " --scores " << Joined(scores) << '\n';
+        << JoinedScores(scores) << "\n  replay: " << ReplayCommand(options, deal.seed, deal.starter, scores) << '\n';
 }
 
 } // namespace
@@ -79,11 +68,9 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
         out << "the deal of seed " << options.replay->seed << " with starter " << options.replay->starter;
     else
         out << deals << " deals, seed " << options.seed;
-    out << ", starting scores " << Joined(options.scores) << (options.check ? ", every step checked" : "");
+    out << ", starting scores " << JoinedScores(options.scores) << (options.check ? ", every step checked" : "");
     if (options.levels != SimOptions{}.levels) {
-        out << ", levels";
-        for (int p = 1; p <= 4; ++p)
-            out << (p == 1 ? " " : ",") << NameOf(options.levels[p]);
+        out << ", levels " << JoinedLevels(options.levels);
         if (std::find(options.levels.begin(), options.levels.end(), SeatLevel::Eros) != options.levels.end())
             out << ", " << options.samples << " samples";
     }
@@ -97,9 +84,11 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     std::vector<std::unique_ptr<DealChecker>> checkers;
     for (int j = 0; j < jobs; ++j) {
         players.push_back(std::make_unique<DealPlayer>(options.scores, options.levels, options.samples, options.seed));
+        players.back()->TryRefusedDrops(options.check);
         checkers.push_back(std::make_unique<DealChecker>());
     }
     struct Played {
+        bool done = false;  // false: the run was stopped before this deal
         DealRecord deal;
         std::optional<DealChecker::Fault> fault;
         DealFacts facts;  // as the history gets them; its scores are put right in deal order
@@ -117,20 +106,24 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
         played.deal = player.PlayDeal(n, seed, options.check ? &checker : nullptr);
         played.facts = player.State().Deal;
         played.fault = options.check ? checker.Found() : std::nullopt;
+        played.done = true;
     };
 
+    const StopSignal stop;
     PerPlayer<int> scores = options.scores;
     RunStatistics statistics;
+    long long dealsPlayed = 0;  // those in the statistics, the CSV and the history
+    bool faulty = false;
     constexpr long long Block = 4096;
     std::vector<Played> block;
     const auto started = std::chrono::steady_clock::now();
     {
         ProgressBar progress(stderr, deals);
-        for (long long first = 1; first <= deals; first += Block) {
+        for (long long first = 1; first <= deals && !faulty && stop.Received() == 0; first += Block) {
             const long long count = std::min(Block, deals - first + 1);
             block.assign(static_cast<std::size_t>(count), Played{});
             auto work = [&](int job) {
-                for (long long i = job; i < count; i += jobs)
+                for (long long i = job; i < count && stop.Received() == 0; i += jobs)
                     play(job, first + i, block[static_cast<std::size_t>(i)]);
             };
             std::vector<std::thread> threads;
@@ -140,20 +133,24 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
             for (std::thread& thread : threads)
                 thread.join();
 
-            for (long long i = 0; i < count; ++i) {
-                Played& played = block[static_cast<std::size_t>(i)];
+            // In deal order, up to the first deal a stop left unplayed.
+            for (Played& played : block) {
                 DealRecord& deal = played.deal;
+                if (!played.done)
+                    break;
                 if (played.fault) {
                     const DealChecker::Fault& fault = *played.fault;
                     err << "kebda-sim: violation at step " << fault.step << " (" << fault.stepText
                         << "): " << fault.what << '\n';
-                    ReportDeal(err, deal, scores, true);
-                    return 1;
+                    ReportDeal(err, options, deal, scores);
+                    faulty = true;
+                    break;
                 }
                 if (!deal.settled) {
                     err << "kebda-sim: a deal did not end within " << DealPlayer::StepLimit << " steps\n";
-                    ReportDeal(err, deal, scores, options.check);
-                    return 1;
+                    ReportDeal(err, options, deal, scores);
+                    faulty = true;
+                    break;
                 }
                 // The scores as they stand at this deal: payments, then 100 each if any fell below 20.
                 for (int p = 1; p <= 4; ++p)
@@ -168,7 +165,21 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
                 if (csv.is_open())
                     WriteCsvLine(csv, deal);
                 progress.Advance(deal.number);
+                ++dealsPlayed;
             }
+            // Whole blocks reach the file even when the run is killed outright.
+            if (csv.is_open())
+                csv.flush();
+        }
+    }
+
+    // However the run ended, its files hold every deal it played.
+    bool written = true;
+    if (csv.is_open()) {
+        csv.close();
+        if (!csv) {
+            err << "kebda-sim: cannot write " << options.csvFile << '\n';
+            written = false;
         }
     }
     if (history) {
@@ -176,19 +187,25 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
             history->Finish();
         } catch (const std::runtime_error& error) {
             err << "kebda-sim: " << error.what() << '\n';
-            return 2;
+            written = false;
         }
     }
+    if (faulty)
+        return 1;
+    if (!written)
+        return 2;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
 
     statistics.Print(out);
     if (options.check)
         out << "check: no violation\n";
+    if (stop.Received() != 0)
+        err << "kebda-sim: interrupted after " << dealsPlayed << " of " << deals << " deals\n";
     char timing[96];
-    std::snprintf(timing, sizeof timing, "%lld deals in %.2f s, %.0f deals/s\n", deals, elapsed.count(),
-                  static_cast<double>(deals) / elapsed.count());
+    std::snprintf(timing, sizeof timing, "%lld deals in %.2f s, %.0f deals/s\n", dealsPlayed, elapsed.count(),
+                  static_cast<double>(dealsPlayed) / elapsed.count());
     err << timing;
-    return 0;
+    return stop.Received() != 0 ? 128 + stop.Received() : 0;
 }
 
 } // namespace kebda::sim
