@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -34,8 +33,6 @@ SettingsDialog::SettingsDialog(QWidget* parent, PlayerLevel level, language::Pre
     layout->addWidget(languageBox_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    ok_ = buttons->button(QDialogButtonBox::Ok);
-    cancel_ = buttons->button(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -56,8 +53,6 @@ void SettingsDialog::ShowTexts()
     magyar_->setText(QStringLiteral("Magyar"));
     english_->setText(QStringLiteral("English"));
     system_->setText(tr("A rendszer szerint"));
-    ok_->setText(tr("Rendben"));
-    cancel_->setText(tr("Mégse"));
 }
 
 void SettingsDialog::changeEvent(QEvent* event)

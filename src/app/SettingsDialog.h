@@ -7,7 +7,6 @@
 
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 
 // F4: the computer players' level, Klasszikus or Erős, and the language. Both are saved when
@@ -42,6 +41,4 @@ private:
     QRadioButton* magyar_;
     QRadioButton* english_;
     QRadioButton* system_;
-    QPushButton* ok_;
-    QPushButton* cancel_;
 };

@@ -117,6 +117,11 @@ void KeyboardPlay::Sync()
 
 bool KeyboardPlay::OnKey(const QKeyEvent& key)
 {
+    // A hint one of these keys brought up lies over the hand: the next key takes it away.
+    if (tipShown_) {
+        QToolTip::hideText();
+        tipShown_ = false;
+    }
     const kebda::GameState& s = form_.State();
     if (s.Flying || s.PaintMode != kebda::PaintTable)
         return false;
@@ -220,6 +225,7 @@ void KeyboardPlay::Press(toolkit::PushButton& button)
     const QRect place = button.geometry();
     button.click();
     QToolTip::showText(form_.Table().mapToGlobal(place.bottomLeft()), hint, &form_.Table(), place);
+    tipShown_ = true;
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)

@@ -55,6 +55,7 @@ private:
     toolkit::GraphicControl* frame_;
     int slot_ = 1;
     bool asked_ = false;  // a key asked for the selection since the mouse was last used
+    bool tipShown_ = false;  // a button's hint shown by its key
 };
 
 } // namespace view

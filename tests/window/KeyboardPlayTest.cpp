@@ -275,6 +275,12 @@ TEST_F(KeyboardPlay, AuctionKeysPressTheirButtonAndShowItsHint)
         EXPECT_EQ(f.S.Turn, c.turnAfter);
         EXPECT_EQ(f.S.Scores[1] - before, c.humanGain);
         EXPECT_EQ(QToolTip::text(), hint);
+        // It lies over the hand's last card: the next key takes it away (Qt fades it out;
+        // left alone it would stay for ten seconds).
+        Press(f, "Left");
+        for (int wait = 0; wait < 100 && QToolTip::isVisible(); ++wait)
+            QTest::qWait(20);
+        EXPECT_FALSE(QToolTip::isVisible());
     }
 }
 
