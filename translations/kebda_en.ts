@@ -48,37 +48,6 @@
     </message>
 </context>
 <context>
-    <name>HistoryRecorder</name>
-    <message>
-        <source>egy másik Kebda-ablak vagy program zárolja.</source>
-        <translation>another Kebda window or program has locked it.</translation>
-    </message>
-    <message>
-        <source>a fájl vagy a mappája csak olvasható.</source>
-        <translation>the file or its folder is read-only.</translation>
-    </message>
-    <message>
-        <source>a fájl sérült, vagy nem a Kebda játéktörténete.</source>
-        <translation>the file is damaged, or is not a Kebda history.</translation>
-    </message>
-    <message>
-        <source>a Kebda egy újabb változata készítette.</source>
-        <translation>a newer version of Kebda made it.</translation>
-    </message>
-    <message>
-        <source>A játéktörténet nem használható:
-%1
-%2
-
-A játék és a pontszámok mentése folytatódik, de a leosztások ebben a futásban nem kerülnek a játéktörténetbe.</source>
-        <translation>The deal history cannot be used:
-%1
-%2
-
-The game goes on and the scores are still saved, but the deals of this run do not go into the history.</translation>
-    </message>
-</context>
-<context>
     <name>KeyboardPlay</name>
     <message>
         <source>Billentyű: %1</source>
@@ -116,6 +85,11 @@ The name holds a line break or another character the file cannot keep. Rename th
         <comment>a date on the chart</comment>
         <translation>yyyy-MM-dd</translation>
     </message>
+    <message>
+        <source>MM.dd. HH:mm</source>
+        <comment>a day and time on the chart</comment>
+        <translation>MM-dd HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -147,24 +121,12 @@ The name holds a line break or another character the file cannot keep. Rename th
         <source>A rendszer szerint</source>
         <translation>Follow the system</translation>
     </message>
-    <message>
-        <source>Rendben</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Mégse</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>Kebda - Statisztika</source>
         <translation>Kebda - Statistics</translation>
-    </message>
-    <message>
-        <source>Időszak:</source>
-        <translation>Period:</translation>
     </message>
     <message>
         <source>Mindig</source>
@@ -279,6 +241,18 @@ The name holds a line break or another character the file cannot keep. Rename th
         <translation>Close</translation>
     </message>
     <message>
+        <source>&amp;Időszak:</source>
+        <translation>&amp;Period:</translation>
+    </message>
+    <message>
+        <source>Időszak</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Eredmények játékosonként</source>
+        <translation>Results by player</translation>
+    </message>
+    <message>
         <source>Biztosan törlöd az összes eddigi leosztást a játéktörténetből?
 A pontszámok nem változnak.</source>
         <translation>Do you really want to clear every deal so far from the history?
@@ -286,7 +260,79 @@ The scores do not change.</translation>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>StorageProblems</name>
+    <message>
+        <source>Nincs elég szabad hely a lemezen.</source>
+        <translation>There is not enough free space on the disk.</translation>
+    </message>
+    <message>
+        <source>Elfogyott a lemezterület, amelyet a rendszer neked enged.</source>
+        <translation>The disk space the system allows you is used up.</translation>
+    </message>
+    <message>
+        <source>Nincs hozzá jogosultságod.</source>
+        <translation>You do not have permission for it.</translation>
+    </message>
+    <message>
+        <source>A lemez csak olvasható.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Ezen a néven egy mappa áll, nem fájl.</source>
+        <translation>A folder has this name, not a file.</translation>
+    </message>
+    <message>
+        <source>A mappája nem található.</source>
+        <translation>Its folder cannot be found.</translation>
+    </message>
+    <message>
+        <source>A fájlra mutató hivatkozások körbe mutatnak.</source>
+        <translation>The links to the file point round in a circle.</translation>
+    </message>
+    <message>
+        <source>Írási vagy olvasási hiba történt a lemezen.</source>
+        <translation>The disk failed to read or write.</translation>
+    </message>
+    <message>
+        <source>Egy másik Kebda-ablak vagy program zárolja.</source>
+        <translation>Another Kebda window or program has locked it.</translation>
+    </message>
+    <message>
+        <source>A fájl csak olvasható.</source>
+        <translation>The file is read-only.</translation>
+    </message>
+    <message>
+        <source>A fájl sérült, vagy nem a Kebda játéktörténete.</source>
+        <translation>The file is damaged, or is not a Kebda history.</translation>
+    </message>
+    <message>
+        <source>A Kebda egy újabb változata készítette.</source>
+        <translation>A newer version of Kebda made it.</translation>
+    </message>
+    <message>
+        <source>Váratlan hiba (%1).</source>
+        <translation>An unexpected error (%1).</translation>
+    </message>
+    <message>
+        <source>Nincs elég szabad hely a lemezen, ahol a pontok vannak:
+%1
+
+A játék folytatódik, a pontok a memóriában megmaradnak. Amíg nem szabadul fel hely, sem a pontszámok, sem a leosztások nem kerülnek mentésre.</source>
+        <translation>There is not enough free space on the disk that holds the scores:
+%1
+
+The game goes on and the points are kept in memory. Until space is freed, neither the scores nor the deals are saved.</translation>
+    </message>
+    <message>
+        <source>A mappa, ahol a pontok vannak, nem írható:
+%1
+
+A játék folytatódik, de sem a pontszámok, sem a leosztások nem kerülnek mentésre.</source>
+        <translation>The folder that holds the scores cannot be written:
+%1
+
+The game goes on, but neither the scores nor the deals are saved.</translation>
+    </message>
     <message>
         <source>A pontokat tároló fájl nem hozható létre:
 %1
@@ -312,16 +358,6 @@ A játék 100 ponttal indul, és a pontszámok most nem lesznek elmentve, hogy a
 The game starts with 100 points, and the scores will not be saved this time, so that the points kept in the file stay as they are.</translation>
     </message>
     <message>
-        <source>A pontokat egy másik Kebda ablak használja:
-%1
-
-Ebben az ablakban is játszhatsz, de az itt szerzett pontok nem lesznek elmentve, hogy a másik ablak pontjai ne vesszenek el.</source>
-        <translation>Another Kebda window is using the scores:
-%1
-
-You can play in this window too, but the points won here will not be saved, so that the other window&apos;s points are not lost.</translation>
-    </message>
-    <message>
         <source>A pontszámok nem menthetők ide:
 %1
 %2
@@ -333,6 +369,61 @@ A játék folytatódik; a pontok a memóriában megmaradnak.</source>
 
 The game goes on; the points are kept in memory.</translation>
     </message>
+    <message>
+        <source>A pontokat egy másik Kebda ablak használja:
+%1
+
+Ebben az ablakban is játszhatsz, de az itt szerzett pontok nem lesznek elmentve, hogy a másik ablak pontjai ne vesszenek el.</source>
+        <translation>Another Kebda window is using the scores:
+%1
+
+You can play in this window too, but the points won here will not be saved, so that the other window&apos;s points are not lost.</translation>
+    </message>
+    <message>
+        <source>A pontokat egy másik gépen („%1”, %2. folyamat) futó Kebda zárolta:
+%3
+
+Ez akkor fordul elő, ha a mappát egy másik gépről másolták vagy szinkronizálták, vagy ha a gép neve megváltozott. Ha azon a gépen már nem fut a Kebda, nyugodtan átveheted a pontokat. Ha még fut, a két ablak felülírhatja egymás pontjait.
+
+Átveszed a pontokat? (Nem: ebben az ablakban játszhatsz, de a pontok nem lesznek elmentve.)</source>
+        <translation>The scores are locked by Kebda on another machine ("%1", process %2):
+%3
+
+This happens when the folder was copied or synchronised from another machine, or when the machine was renamed. If Kebda no longer runs on that machine, you can safely take the scores over. If it still runs, the two windows may overwrite each other's points.
+
+Take the scores over? (No: you can play in this window, but the points will not be saved.)</translation>
+    </message>
+    <message>
+        <source>A játék folytatódik, de a leosztások ebben a futásban nem kerülnek a játéktörténetbe.</source>
+        <translation>The game goes on, but the deals of this run do not go into the history.</translation>
+    </message>
+    <message>
+        <source>A játék és a pontszámok mentése folytatódik, de a leosztások ebben a futásban nem kerülnek a játéktörténetbe.</source>
+        <translation>The game goes on and the scores are still saved, but the deals of this run do not go into the history.</translation>
+    </message>
+    <message>
+        <source>A játéktörténet nem használható:
+%1
+%2
+
+%3</source>
+        <translation>The deal history cannot be used:
+%1
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Ebben a futásban nincs játéktörténet, amelyet meg lehetne mutatni:
+%1
+%2</source>
+        <translation>There is no deal history to show in this run:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Kebda 1.1 - Kártyajáték</source>
         <translation>Kebda 1.1 - Card Game</translation>

@@ -31,40 +31,6 @@ private:
     toolkit::Memo& memo_;
 };
 
-namespace {
-
-// What the player is told about the score file, with its name and the system's reason.
-QString CannotCreateText(const QString& file, const QString& reason)
-{
-    return TForm1::tr("A pontokat tároló fájl nem hozható létre:\n%1\n%2\n\n"
-                      "A játék folytatódik, de a pontszámok nem lesznek elmentve.")
-        .arg(file, reason);
-}
-
-QString CannotReadText(const QString& file, const QString& reason)
-{
-    return TForm1::tr("A pontokat tároló fájl nem olvasható:\n%1\n%2\n\n"
-                      "A játék 100 ponttal indul, és a pontszámok most nem lesznek elmentve, "
-                      "hogy a fájlban tárolt pontok megmaradjanak.")
-        .arg(file, reason);
-}
-
-QString InUseText(const QString& file)
-{
-    return TForm1::tr("A pontokat egy másik Kebda ablak használja:\n%1\n\n"
-                      "Ebben az ablakban is játszhatsz, de az itt szerzett pontok nem lesznek elmentve, "
-                      "hogy a másik ablak pontjai ne vesszenek el.")
-        .arg(file);
-}
-
-QString CannotSaveText(const QString& file, const QString& reason)
-{
-    return TForm1::tr("A pontszámok nem menthetők ide:\n%1\n%2\n\n"
-                      "A játék folytatódik; a pontok a memóriában megmaradnak.")
-        .arg(file, reason);
-}
-
-} // namespace
 
 QPoint OpeningPosition(QSize screen, QSize window)
 {
@@ -87,6 +53,7 @@ TForm1::TForm1() : Surface(ClientArea)
     memoLines_ = std::make_unique<MemoLines>(*DMemo);
     ApplySavedLevel();
     ReportProblem = [this](const QString& text) { toolkit::ShowMessage(this, windowTitle(), text); };
+    AskPlayer = [this](const QString& text) { return toolkit::AskQuestion(this, windowTitle(), text); };
     SyncControls();
     BindEvents();
     // Start-up belongs to the first activation, but without a window manager a window may
@@ -238,8 +205,11 @@ void TForm1::InitGame()
     S.ScoreFileName = (startDir / "Kebda.txt").string();
     S.HelpFileName = (startDir / "Kebda.hlp").string();
     // Opened when the first deal ends, so start-up does not wait for the database.
-    history_ = std::make_unique<kebda::HistoryRecorder>(QString::fromStdString((startDir / "Kebda.db").string()),
-                                                        [this](const QString& text) { ReportProblem(text); });
+    const QString historyPath = QString::fromStdString((startDir / "Kebda.db").string());
+    history_ = std::make_unique<kebda::HistoryRecorder>(
+        historyPath, [this, historyPath](kebda::HistoryProblem problem, const QString& detail) {
+            storage_.HistoryUnusable(historyPath, problem, detail);
+        });
     // The help is built into the program, so it is always found.
     S.HelpFound = true;
 
@@ -271,12 +241,18 @@ void TForm1::ReadScores()
 {
     const QString file = QString::fromStdString(S.ScoreFileName);
     scoreLock_ = std::make_unique<ScoreFileLock>(file);
-    const bool inUse = scoreLock_->State() == ScoreFileLock::Outcome::InUse;
+    if (scoreLock_->State() == ScoreFileLock::Outcome::HeldElsewhere
+        && AskPlayer(storage_.TakeOverQuestion(file, scoreLock_->Holder(), scoreLock_->HolderProcess())))
+        scoreLock_->TakeOver();
+    const ScoreFileLock::Outcome lock = scoreLock_->State();
+    const bool inUse = lock == ScoreFileLock::Outcome::InUse || lock == ScoreFileLock::Outcome::HeldElsewhere;
     // The other window owns the file: this one reads the scores but never writes them, or the
     // points of one window's deals would vanish under the other's.
+    // A lock from another machine the player left alone: the question said as much.
     if (inUse) {
         savingOff_ = true;
-        ReportProblem(InUseText(file));
+        if (lock == ScoreFileLock::Outcome::InUse)
+            storage_.ScoreFileInUse(file);
     }
 
     const kebda::ReadOutcome read = kebda::ReadScoreFile(S.ScoreFileName);
@@ -290,11 +266,8 @@ void TForm1::ReadScores()
         if (inUse)
             return;
         const kebda::WriteOutcome created = kebda::CreateScoreFile(S.ScoreFileName);
-        if (!created.Ok) {
-            ReportProblem(CannotCreateText(file, QString::fromStdString(created.Error)));
-            // That message already says the scores will not be saved.
-            saveProblemShown_ = true;
-        }
+        if (!created.Ok)
+            storage_.ScoreFileNotCreated(file, created.Code, QString::fromStdString(created.Error));
         return;
     }
     case kebda::ReadStatus::Unreadable:
@@ -302,7 +275,7 @@ void TForm1::ReadScores()
         // Whatever the file holds is worth more than this run's scores: it is never replaced.
         savingOff_ = true;
         if (!inUse)
-            ReportProblem(CannotReadText(file, QString::fromStdString(read.Error)));
+            storage_.ScoreFileNotRead(file, read.Code, QString::fromStdString(read.Error));
         return;
     }
 }
@@ -327,15 +300,11 @@ void TForm1::SavePoint()
     if (savingOff_)
         return;
     const kebda::WriteOutcome written = kebda::WriteScoreFile(S.ScoreFileName, S.SavedScores, S.PicturePaths);
-    if (written.Ok) {
-        saveProblemShown_ = false;
-        return;
-    }
-    // Once per run of failures, so a full disk does not bring a dialog after every deal.
-    if (saveProblemShown_)
-        return;
-    saveProblemShown_ = true;
-    ReportProblem(CannotSaveText(QString::fromStdString(S.ScoreFileName), QString::fromStdString(written.Error)));
+    if (written.Ok)
+        storage_.ScoreFileSaved();
+    else
+        storage_.ScoreFileNotSaved(QString::fromStdString(S.ScoreFileName), written.Code,
+                                   QString::fromStdString(written.Error));
 }
 
 void TForm1::DealEnded(const kebda::DealFacts& deal)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PlayerLevel.h"
+#include "app/StorageProblems.h"
 #include "game/Board.h"
 #include "game/GameState.h"
 #include "game/TableView.h"
@@ -66,8 +67,10 @@ public:
     // Pause after each frame of a card flight, so a flight can be seen on a fast machine.
     unsigned long FlightPaceMicroseconds = 1500;
 
-    // How input/output problems reach the player; tests replace it to keep dialogs away.
+    // How input/output problems reach the player, and a question with Yes and No; tests
+    // replace them to keep dialogs away.
     std::function<void(const QString&)> ReportProblem;
+    std::function<bool(const QString&)> AskPlayer;
 
     // Pictures that live for the whole run.
     kebda::Indexed<QImage, 0, 32> CardImages;
@@ -188,8 +191,8 @@ private:
     kebda::Indexed<int, 1, 8> shownHandCard_{-1, -1, -1, -1, -1, -1, -1, -1};
     bool initialized_ = false;
     bool inTick_ = false;
-    bool saveProblemShown_ = false;
     bool savingOff_ = false;
+    StorageProblems storage_{[this](const QString& text) { ReportProblem(text); }};
     std::unique_ptr<ScoreFileLock> scoreLock_;
     std::unique_ptr<MemoLines> memoLines_;
     std::unique_ptr<kebda::HistoryRecorder> history_;

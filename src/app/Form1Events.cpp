@@ -105,8 +105,11 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
 void TForm1::ShowStatistics()
 {
     kebda::DealHistory* history = history_ ? history_->History() : nullptr;
-    if (!history)
+    if (!history) {
+        if (history_)
+            ReportProblem(storage_.NoHistoryText(history_->Path(), history_->Problem(), history_->Detail()));
         return;
+    }
     if (statistics_) {
         statistics_->Reload();
     } else {

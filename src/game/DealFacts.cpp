@@ -13,6 +13,8 @@ const char* NameOf(AuctionOutcome outcome)
         return "bought";
     case AuctionOutcome::Declined:
         return "declined";
+    case AuctionOutcome::Unsettled:
+        return "unsettled";
     }
     return "";
 }

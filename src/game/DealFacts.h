@@ -10,6 +10,7 @@ enum class AuctionOutcome {
     Sold,      // seat 1 sold its start to the best bidder; price: what it was paid
     Bought,    // seat 1 bought the start from the computer holding it; price: what it paid
     Declined,  // a computer held the start and seat 1 did not buy; price: the asking price
+    Unsettled, // abandoned before the first card: no start changed hands; price 0, no other seat
 };
 
 // The names the history stores.

@@ -32,6 +32,13 @@ void ReportAbandoned(GameState& state, TableView& view)
     DealFacts& deal = state.Deal;
     deal.Open = false;
     deal.Abandoned = true;
+    // Until the first card the start may still change hands, and the abandoned deal drops any
+    // payment made for it: its auction came to nothing.
+    if (deal.Moves == 0) {
+        deal.Auction = AuctionOutcome::Unsettled;
+        deal.Price = 0;
+        deal.OtherSeat = 0;
+    }
     deal.Scores = state.SavedScores;
     view.DealEnded(deal);
 }

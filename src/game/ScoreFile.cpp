@@ -44,6 +44,11 @@ std::string SystemReason(int error)
     return std::generic_category().message(error);
 }
 
+WriteOutcome WriteFailed(int error)
+{
+    return {false, SystemReason(error), error};
+}
+
 // A line ends at CR, CR LF or a lone LF; EndOfData ends the text.
 std::vector<std::string_view> SplitLines(std::string_view data)
 {
@@ -165,11 +170,11 @@ WriteOutcome ReplaceFile(const std::filesystem::path& scoreFile, std::string_vie
 {
     std::filesystem::path path;
     if (const int error = FollowLinks(scoreFile, path))
-        return {false, SystemReason(error)};
+        return WriteFailed(error);
     std::string tempName = path.string() + ".tmp-XXXXXX";
     const int fd = mkstemp(tempName.data());
     if (fd < 0)
-        return {false, SystemReason(errno)};
+        return WriteFailed(errno);
 
     int error = 0;
     if (fchmod(fd, ModeFor(path)) != 0 || !WriteAll(fd, text) || fsync(fd) != 0)
@@ -180,10 +185,10 @@ WriteOutcome ReplaceFile(const std::filesystem::path& scoreFile, std::string_vie
         error = errno;
     if (error != 0) {
         unlink(tempName.c_str());
-        return {false, SystemReason(error)};
+        return WriteFailed(error);
     }
     SyncDirectory(DirectoryOf(path));
-    return {true, {}};
+    return {true, {}, 0};
 }
 
 } // namespace
@@ -230,6 +235,7 @@ ReadOutcome ReadScoreFile(const std::filesystem::path& path)
     if (const int error = ReadWholeFile(path, bytes)) {
         outcome.Status = error == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
         outcome.Error = SystemReason(error);
+        outcome.Code = error;
         return outcome;
     }
 

@@ -28,11 +28,13 @@ struct ReadOutcome {
     ReadStatus Status = ReadStatus::Missing;
     ScoreFileContents Contents;  // only when Read
     std::string Error;           // the system's reason, when not Read
+    int Code = 0;                // and its errno
 };
 
 struct WriteOutcome {
     bool Ok = false;
     std::string Error;  // the system's reason, when not Ok
+    int Code = 0;       // and its errno
 };
 
 ReadOutcome ReadScoreFile(const std::filesystem::path& path);

@@ -3,6 +3,8 @@
 #include "history/HistorySchema.h"
 
 #include <QAtomicInt>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QSqlError>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -16,14 +18,33 @@ namespace kebda {
 namespace {
 
 // SQLite's primary result codes, as the driver reports them.
-enum SqliteCode { Busy = 5, LockedTable = 6, ReadOnlyDb = 8, CantOpen = 14, CorruptDb = 11, NotADb = 26 };
+enum SqliteCode {
+    Busy = 5,
+    LockedTable = 6,
+    ReadOnlyDb = 8,
+    IoError = 10,
+    CorruptDb = 11,
+    Full = 13,
+    CantOpen = 14,
+    NotADb = 26
+};
 
-HistoryProblem Classify(const QSqlError& error)
+// A write that failed for want of room: SQLite says so, or says only "disk I/O error" while
+// the disk holding the file has no room left.
+bool OutOfRoom(int code, const QString& path)
+{
+    constexpr qint64 Room = 64 * 1024;
+    return code == Full || (code == IoError && QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable() < Room);
+}
+
+HistoryProblem Classify(const QSqlError& error, const QString& path)
 {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
     if (!ok)
         return HistoryProblem::Other;
+    if (OutOfRoom(code, path))
+        return HistoryProblem::DiskFull;
     switch (code) {
     case Busy:
     case LockedTable:
@@ -60,7 +81,7 @@ DealHistory::~DealHistory()
 
 bool DealHistory::Fail(const QSqlError& error)
 {
-    return Fail(Classify(error), error.text());
+    return Fail(Classify(error, db_.databaseName()), error.text());
 }
 
 bool DealHistory::Fail(HistoryProblem problem, const QString& detail)
@@ -80,6 +101,8 @@ bool DealHistory::Run(const QString& statement)
 
 bool DealHistory::Open(const QString& path)
 {
+    if (QFileInfo(path).isDir())
+        return Fail(HistoryProblem::NotAFile, QStringLiteral("directory"));
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db_.setDatabaseName(path);
     // Another window writing its deal at the same moment is waited for, briefly.
@@ -205,8 +228,8 @@ std::vector<HistoryRow> DealHistory::Load()
             return std::string_view(bytes ? bytes : "", sqlite3_column_bytes(select, column++));
         };
         const std::string_view auction = text();
-        for (AuctionOutcome outcome :
-             {AuctionOutcome::Kept, AuctionOutcome::Sold, AuctionOutcome::Bought, AuctionOutcome::Declined})
+        for (AuctionOutcome outcome : {AuctionOutcome::Kept, AuctionOutcome::Sold, AuctionOutcome::Bought,
+                                       AuctionOutcome::Declined, AuctionOutcome::Unsettled})
             if (auction == NameOf(outcome))
                 deal.Auction = outcome;
         row.Level = text();

@@ -13,7 +13,7 @@ class QSqlError;
 namespace kebda {
 
 // Why the history cannot be used.
-enum class HistoryProblem { None, Locked, ReadOnly, Corrupt, NewerSchema, Other };
+enum class HistoryProblem { None, Locked, ReadOnly, Corrupt, NewerSchema, DiskFull, NotAFile, Other };
 
 // The deal history in an SQLite file: one row per deal, written in a transaction of its own
 // in WAL mode with full syncing, so a crash loses at most the deal being written. The schema
@@ -21,7 +21,7 @@ enum class HistoryProblem { None, Locked, ReadOnly, Corrupt, NewerSchema, Other 
 // failure the history stays off for the rest of the run.
 class DealHistory {
 public:
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     DealHistory();
     ~DealHistory();

@@ -25,6 +25,28 @@ std::span<const HistoryRow> RowsOf(std::span<const HistoryRow> rows, HistorySpan
     return rows;
 }
 
+namespace {
+
+// Where a deal's auction counts; nowhere when the deal ended before the start was settled.
+AuctionFigures* AuctionFiguresOf(HistoryFigures& figures, AuctionOutcome outcome)
+{
+    switch (outcome) {
+    case AuctionOutcome::Bought:
+        return &figures.Bought;
+    case AuctionOutcome::Sold:
+        return &figures.Sold;
+    case AuctionOutcome::Kept:
+        return &figures.Kept;
+    case AuctionOutcome::Declined:
+        return &figures.Declined;
+    case AuctionOutcome::Unsettled:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 HistoryFigures FiguresOf(std::span<const HistoryRow> rows)
 {
     HistoryFigures figures;
@@ -41,24 +63,11 @@ HistoryFigures FiguresOf(std::span<const HistoryRow> rows)
                 seat.DoubledWins += deal.Multiplier == 2;
             }
         }
-        AuctionFigures* auction = nullptr;
-        switch (deal.Auction) {
-        case AuctionOutcome::Bought:
-            auction = &figures.Bought;
-            break;
-        case AuctionOutcome::Sold:
-            auction = &figures.Sold;
-            break;
-        case AuctionOutcome::Kept:
-            auction = &figures.Kept;
-            break;
-        case AuctionOutcome::Declined:
-            auction = &figures.Declined;
-            break;
+        if (AuctionFigures* auction = AuctionFiguresOf(figures, deal.Auction)) {
+            ++auction->Count;
+            auction->Priced += deal.Price > 0;
+            auction->PriceSum += deal.Price;
         }
-        ++auction->Count;
-        auction->Priced += deal.Price > 0;
-        auction->PriceSum += deal.Price;
 
         if (deal.Abandoned)
             continue;

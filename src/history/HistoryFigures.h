@@ -38,7 +38,8 @@ struct HistoryFigures {
     int WorstGain = 0;
     int LongestWinning = 0;   // the human's streaks of settled deals
     int LongestLosing = 0;
-    // The start, seen from the human: bought from a computer, sold to one, kept, declined.
+    // The start, seen from the human: bought from a computer, sold to one, kept, declined. A
+    // deal abandoned before its start was settled counts in none of them.
     AuctionFigures Bought, Sold, Kept, Declined;
     bool operator==(const HistoryFigures&) const = default;
 };

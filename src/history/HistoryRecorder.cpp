@@ -1,6 +1,5 @@
 #include "history/HistoryRecorder.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 namespace kebda {
@@ -11,7 +10,7 @@ HistoryRecorder::~HistoryRecorder() = default;
 
 bool HistoryRecorder::Usable()
 {
-    if (!history_) {
+    if (!history_ || history_->Problem() == HistoryProblem::DiskFull) {
         history_ = std::make_unique<DealHistory>();
         history_->Open(path_);
     }
@@ -19,7 +18,7 @@ bool HistoryRecorder::Usable()
         return true;
     if (!reported_) {
         reported_ = true;
-        report_(HistoryProblemText(history_->Problem(), path_, history_->Detail()));
+        report_(history_->Problem(), history_->Detail());
     }
     return false;
 }
@@ -41,31 +40,14 @@ DealHistory* HistoryRecorder::History()
     return Usable() ? history_.get() : nullptr;
 }
 
-QString HistoryProblemText(HistoryProblem problem, const QString& path, const QString& detail)
+HistoryProblem HistoryRecorder::Problem() const
 {
-    QString reason;
-    switch (problem) {
-    case HistoryProblem::Locked:
-        reason = QCoreApplication::translate("HistoryRecorder", "egy másik Kebda-ablak vagy program zárolja.");
-        break;
-    case HistoryProblem::ReadOnly:
-        reason = QCoreApplication::translate("HistoryRecorder", "a fájl vagy a mappája csak olvasható.");
-        break;
-    case HistoryProblem::Corrupt:
-        reason = QCoreApplication::translate("HistoryRecorder", "a fájl sérült, vagy nem a Kebda játéktörténete.");
-        break;
-    case HistoryProblem::NewerSchema:
-        reason = QCoreApplication::translate("HistoryRecorder", "a Kebda egy újabb változata készítette.");
-        break;
-    case HistoryProblem::None:
-    case HistoryProblem::Other:
-        reason = detail;
-        break;
-    }
-    return QCoreApplication::translate("HistoryRecorder",
-                                       "A játéktörténet nem használható:\n%1\n%2\n\nA játék és a pontszámok mentése "
-                                       "folytatódik, de a leosztások ebben a futásban nem kerülnek a játéktörténetbe.")
-        .arg(path, reason);
+    return history_ ? history_->Problem() : HistoryProblem::None;
+}
+
+QString HistoryRecorder::Detail() const
+{
+    return history_ ? history_->Detail() : QString();
 }
 
 } // namespace kebda

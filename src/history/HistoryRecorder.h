@@ -12,18 +12,24 @@
 namespace kebda {
 
 // The window's side of the history: opens the file when it is first needed, stamps each
-// ended deal with the clock, and tells the player once when the history cannot be kept.
+// ended deal with the clock, and tells the window once when the history cannot be kept. A
+// history stopped by a full disk is tried again at the next deal, as room may have been made.
 // The score file is none of its business.
 class HistoryRecorder {
 public:
-    using Report = std::function<void(const QString&)>;
+    using Report = std::function<void(HistoryProblem problem, const QString& detail)>;
 
     HistoryRecorder(QString path, Report report);
     ~HistoryRecorder();
 
     void Record(const DealFacts& deal, const std::string& level);
-    // The open history, or nullptr once it has failed.
+    // The open history, or nullptr while it cannot be used.
     DealHistory* History();
+
+    const QString& Path() const { return path_; }
+    // Why the history cannot be used, None while it can (or has not been tried yet).
+    HistoryProblem Problem() const;
+    QString Detail() const;
 
 private:
     bool Usable();
@@ -33,8 +39,5 @@ private:
     std::unique_ptr<DealHistory> history_;
     bool reported_ = false;
 };
-
-// The one message for a history that cannot be used.
-QString HistoryProblemText(HistoryProblem problem, const QString& path, const QString& detail);
 
 } // namespace kebda

@@ -27,6 +27,11 @@ QStringList MigrationStep(int from)
     case 1:
         // The computer players' level; the deals before it were all played at the one level.
         return {QStringLiteral("ALTER TABLE deals ADD COLUMN level TEXT NOT NULL DEFAULT 'klasszikus'")};
+    case 2:
+        // Deals abandoned before their first card were written with the auction as it stood,
+        // though the start was never settled; they are the abandoned deals without a move.
+        return {QStringLiteral("UPDATE deals SET auction = 'unsettled', price = 0, other_seat = 0"
+                               " WHERE abandoned = 1 AND moves = 0")};
     default:
         return {};
     }

@@ -1,34 +1,29 @@
 #include "statistics/ScoreChart.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
+#include "statistics/ChartAxes.h"
+
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 const QColor SeatColor[] = {QColor(20, 90, 200), QColor(200, 40, 40), QColor(30, 140, 60), QColor(220, 130, 0)};
-constexpr int MarginLeft = 52, MarginRight = 14, MarginTop = 28, MarginBottom = 34;
-
-// 1, 2 or 5 times a power of ten, the smallest at least `raw`.
-double NiceStep(double raw)
-{
-    const double power = std::pow(10.0, std::floor(std::log10(std::max(raw, 1e-9))));
-    for (double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= raw)
-            return factor * power;
-    return 10 * power;
-}
+const QColor GridColor(225, 225, 225);
 
 } // namespace
 
 ScoreChart::ScoreChart(QStringList seatNames, QString emptyText, QWidget* parent)
     : QWidget(parent), seatNames_(std::move(seatNames)), emptyText_(std::move(emptyText))
 {
-    setMinimumSize(400, 220);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize ScoreChart::minimumSizeHint() const
+{
+    // Room for the legend, a few score lines and two dates.
+    const QFontMetrics metrics(font());
+    return {30 * metrics.averageCharWidth(), 9 * metrics.height()};
 }
 
 void ScoreChart::SetTexts(QStringList seatNames, QString emptyText)
@@ -41,6 +36,13 @@ void ScoreChart::SetTexts(QStringList seatNames, QString emptyText)
 void ScoreChart::SetRows(std::span<const kebda::HistoryRow> rows)
 {
     rows_ = rows;
+    low_ = rows.empty() ? 0 : rows.front().Deal.Scores[1];
+    high_ = low_;
+    for (const kebda::HistoryRow& row : rows)
+        for (int score : row.Deal.Scores) {
+            low_ = std::min(low_, score);
+            high_ = std::max(high_, score);
+        }
     columnsWidth_ = -1;
     update();
 }
@@ -58,56 +60,35 @@ void ScoreChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    const QRect plot(MarginLeft, MarginTop, width() - MarginLeft - MarginRight, height() - MarginTop - MarginBottom);
+    const QFontMetrics metrics(font());
+    const ChartLayout layout = LayOutChart(size(), metrics, low_, high_);
+    const QRect& plot = layout.plot;
     if (rows_.empty() || plot.width() < 2 || plot.height() < 2) {
         painter.setPen(Qt::darkGray);
-        painter.drawText(rect(), Qt::AlignCenter, emptyText_);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, emptyText_);
         return;
     }
     const std::vector<kebda::ScoreColumn>& columns = ColumnsFor(plot.width());
-
-    int low = columns.front().Low[1], high = columns.front().High[1];
-    for (const kebda::ScoreColumn& column : columns)
-        for (int p = 1; p <= 4; ++p) {
-            low = std::min(low, column.Low[p]);
-            high = std::max(high, column.High[p]);
-        }
-    const double step = NiceStep((high - low) / 5.0 + 1);
-    const double bottom = std::floor(low / step) * step;
-    const double top = std::max(std::ceil(high / step) * step, bottom + step);
+    const ScoreScale& scale = layout.scale;
     const auto yOf = [&](int score) {
-        return plot.bottom() - (score - bottom) * (plot.height() - 1) / (top - bottom);
+        return plot.bottom() - (score - scale.bottom) * (plot.height() - 1) / (scale.top - scale.bottom);
     };
-    const std::size_t spanCount = columns.size() > 1 ? columns.size() - 1 : 1;
-    const auto xOf = [&](std::size_t c) { return plot.left() + double(c) * (plot.width() - 1) / spanCount; };
+    const auto xOf = [&](std::size_t c) { return ColumnX(plot, c, columns.size()); };
 
-    // Grid and score labels.
-    const QFontMetrics metrics(font());
-    for (double score = bottom; score <= top + step / 2; score += step) {
+    const int line = metrics.height();
+    for (double score = scale.bottom; score <= scale.top + scale.step / 2; score += scale.step) {
         const double y = yOf(int(score));
-        painter.setPen(QColor(225, 225, 225));
+        painter.setPen(GridColor);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, y - metrics.height() / 2.0, MarginLeft - 6, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(score, 'f', 0));
+        painter.drawText(QRectF(plot.left() - line / 2 - layout.scoreWidth, y - line / 2.0, layout.scoreWidth, line),
+                         Qt::AlignRight | Qt::AlignVCenter, ScoreText(score));
     }
-    // Dates along the bottom, about every 120 pixels; times of day when all fall on one day.
-    const bool oneDay = QDateTime::fromSecsSinceEpoch(rows_.front().EndedAt).date() ==
-                        QDateTime::fromSecsSinceEpoch(rows_.back().EndedAt).date();
-    const int labels = std::max(1, plot.width() / 120);
-    for (int i = 0; i <= labels; ++i) {
-        const std::size_t c = (columns.size() - 1) * i / labels;
-        const double x = xOf(c);
-        const QDateTime when = QDateTime::fromSecsSinceEpoch(rows_[columns[c].FirstRow].EndedAt);
-        const QString text = when.toString(oneDay ? QStringLiteral("HH:mm")
-                                                    : QCoreApplication::translate("ScoreChart", "yyyy.MM.dd.",
-                                                                                  "a date on the chart"));
-        painter.setPen(QColor(225, 225, 225));
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    for (const DateLabel& label : DateLabels(rows_, columns, plot, width(), metrics)) {
+        painter.setPen(GridColor);
+        painter.drawLine(QPointF(label.x, plot.top()), QPointF(label.x, plot.bottom()));
         painter.setPen(Qt::black);
-        const int textWidth = metrics.horizontalAdvance(text);
-        const double left = std::clamp(x - textWidth / 2.0, 0.0, double(width() - textWidth));
-        painter.drawText(QPointF(left, plot.bottom() + 6 + metrics.ascent()), text);
+        painter.drawText(QPointF(label.left, plot.bottom() + 1 + line / 4 + metrics.ascent()), label.text);
     }
     painter.setPen(Qt::gray);
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
@@ -115,6 +96,7 @@ void ScoreChart::paintEvent(QPaintEvent*)
     // The four lines: through each column from its first to its last deal, spanning its range.
     std::vector<QLineF> lines;
     lines.reserve(columns.size() * 2);
+    const double reach = metrics.averageCharWidth() / 2.0;
     for (int p = 1; p <= 4; ++p) {
         lines.clear();
         for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -125,17 +107,25 @@ void ScoreChart::paintEvent(QPaintEvent*)
                 lines.emplace_back(x, yOf(columns[c].Low[p]), x, yOf(columns[c].High[p]));
         }
         if (columns.size() == 1)
-            lines.emplace_back(xOf(0) - 2, yOf(columns[0].First[p]), xOf(0) + 2, yOf(columns[0].First[p]));
-        painter.setPen(QPen(SeatColor[p - 1], 1.5));
+            lines.emplace_back(xOf(0) - reach, yOf(columns[0].First[p]), xOf(0) + reach, yOf(columns[0].First[p]));
+        painter.setPen(QPen(SeatColor[p - 1], 1.5 * metrics.lineWidth()));
         painter.drawLines(lines.data(), int(lines.size()));
     }
+    PaintLegend(painter, plot.left());
+}
 
-    // Legend across the top.
-    int x = plot.left();
+// The seats' colours and names in a row above the plot.
+void ScoreChart::PaintLegend(QPainter& painter, int left)
+{
+    const QFontMetrics metrics(font());
+    const int line = metrics.height();
+    const int swatchHeight = std::max(3, line / 5);
+    int x = left;
     for (int p = 1; p <= 4; ++p) {
-        painter.fillRect(QRect(x, 9, 14, 4), SeatColor[p - 1]);
+        painter.fillRect(QRect(x, line / 4 + (line - swatchHeight) / 2, line, swatchHeight), SeatColor[p - 1]);
         painter.setPen(Qt::black);
-        painter.drawText(QPoint(x + 18, 8 + metrics.ascent() / 2 + 2), seatNames_.value(p - 1));
-        x += 30 + metrics.horizontalAdvance(seatNames_.value(p - 1));
+        const QString name = seatNames_.value(p - 1);
+        painter.drawText(QPoint(x + line + line / 3, line / 4 + metrics.ascent()), name);
+        x += line + line / 3 + metrics.horizontalAdvance(name) + line;
     }
 }

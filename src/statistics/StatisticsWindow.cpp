@@ -9,14 +9,18 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using kebda::AuctionFigures;
 using kebda::HistoryFigures;
@@ -30,7 +34,8 @@ constexpr QSize BaseSize{720, 640};
 // Every text of the window, in Hungarian; T() gives it in the language shown.
 namespace Text {
 const char* const Title = QT_TRANSLATE_NOOP("StatisticsWindow", "Kebda - Statisztika");
-const char* const SpanLabel = QT_TRANSLATE_NOOP("StatisticsWindow", "Időszak:");
+const char* const SpanLabel = QT_TRANSLATE_NOOP("StatisticsWindow", "&Időszak:");
+const char* const SpanName = QT_TRANSLATE_NOOP("StatisticsWindow", "Időszak");
 const char* const Spans[] = {
     QT_TRANSLATE_NOOP("StatisticsWindow", "Mindig"),
     QT_TRANSLATE_NOOP("StatisticsWindow", "Ma"),
@@ -43,6 +48,7 @@ const char* const Seats[] = {
     QT_TRANSLATE_NOOP("StatisticsWindow", "Szemközti"),
     QT_TRANSLATE_NOOP("StatisticsWindow", "Bal oldali"),
 };
+const char* const SeatTable = QT_TRANSLATE_NOOP("StatisticsWindow", "Eredmények játékosonként");
 const char* const SeatRows[] = {
     QT_TRANSLATE_NOOP("StatisticsWindow", "Lejátszott leosztás"),
     QT_TRANSLATE_NOOP("StatisticsWindow", "Nyert leosztás"),
@@ -126,22 +132,38 @@ StatisticsWindow::StatisticsWindow(kebda::DealHistory& history, QWidget* parent)
     spanRow->addStretch();
     layout->addLayout(spanRow);
 
-    auto* seats = new QGridLayout;
-    for (int seat = 0; seat < 4; ++seat) {
-        seatNames_[seat] = new QLabel;
-        seatNames_[seat]->setAlignment(Qt::AlignRight);
-        seats->addWidget(seatNames_[seat], 0, seat + 1);
-    }
-    for (int row = 0; row < 5; ++row) {
-        rowNames_[row] = new QLabel;
-        seats->addWidget(rowNames_[row], row + 1, 0);
+    spanLabel_->setBuddy(spanChoice_);
+
+    // A table, so a screen reader names each figure's row and seat; read only, and Tab
+    // passes through it while the arrows walk its cells.
+    seats_ = new QTableWidget(5, 4);
+    seats_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    seats_->setSelectionMode(QAbstractItemView::NoSelection);
+    seats_->setTabKeyNavigation(false);
+    seats_->setCornerButtonEnabled(false);
+    seats_->setShowGrid(false);
+    seats_->setFrameShape(QFrame::NoFrame);
+    seats_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    seats_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    seats_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    seats_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    seats_->setWordWrap(false);
+    // The seats' names in bold; only the weight is set, the size follows the window's zoom.
+    QFont bold;
+    bold.setBold(true);
+    seats_->horizontalHeader()->setFont(bold);
+    seats_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    seats_->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    seats_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    seats_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int row = 0; row < 5; ++row)
         for (int seat = 0; seat < 4; ++seat) {
-            seatCells_[row][seat] = new QLabel;
-            seatCells_[row][seat]->setAlignment(Qt::AlignRight);
-            seats->addWidget(seatCells_[row][seat], row + 1, seat + 1);
+            auto* cell = new QTableWidgetItem;
+            cell->setFlags(Qt::ItemIsEnabled);
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            seats_->setItem(row, seat, cell);
         }
-    }
-    layout->addLayout(seats);
+    layout->addWidget(seats_);
 
     auto* boxes = new QHBoxLayout;
     const auto box = [&](QGroupBox*& group, QLabel*& label) {
@@ -176,9 +198,9 @@ StatisticsWindow::StatisticsWindow(kebda::DealHistory& history, QWidget* parent)
             });
     connect(clear_, &QPushButton::clicked, this, [this] { ClearHistory(); });
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
-    resize(BaseSize);
     ShowTexts();
     Reload();
+    SizeFor(zoom_);
 }
 
 void StatisticsWindow::ShowTexts()
@@ -187,11 +209,14 @@ void StatisticsWindow::ShowTexts()
     spanLabel_->setText(T(Text::SpanLabel));
     for (int span = 0; span < 4; ++span)
         spanChoice_->setItemText(span, T(Text::Spans[span]));
+    spanChoice_->setAccessibleName(T(Text::SpanName));
     const QStringList seatNames = SeatNames();
-    for (int seat = 0; seat < 4; ++seat)
-        seatNames_[seat]->setText(QStringLiteral("<b>%1</b>").arg(seatNames[seat]));
-    for (int row = 0; row < 5; ++row)
-        rowNames_[row]->setText(T(Text::SeatRows[row]));
+    seats_->setAccessibleName(T(Text::SeatTable));
+    seats_->setHorizontalHeaderLabels(seatNames);
+    QStringList rowNames;
+    for (const char* row : Text::SeatRows)
+        rowNames << T(row);
+    seats_->setVerticalHeaderLabels(rowNames);
     humanBox_->setTitle(T(Text::HumanTitle));
     auctionBox_->setTitle(T(Text::AuctionTitle));
     chart_->SetTexts(seatNames, T(Text::ChartEmpty));
@@ -214,7 +239,28 @@ void StatisticsWindow::FollowZoom(qreal factor)
         return;
     zoom_ = factor;
     setFont(toolkit::ScaledFont(QApplication::font(), factor));
-    resize((QSizeF(BaseSize) * factor).toSize());
+    SizeFor(factor);
+}
+
+void StatisticsWindow::SizeFor(qreal zoom)
+{
+    // The style's measures come with polishing, which showing would do only later.
+    ensurePolished();
+    FitSeatTable();
+    layout()->invalidate();
+    layout()->activate();
+    if (isVisible()) {
+        toolkit::ZoomWindow(*this, BaseSize, zoom);
+        return;
+    }
+    // Not shown yet, its frame is unknown: the parent's stands in for it. QDialog places the
+    // window on the screen when it shows it.
+    const QWidget& anchor = parentWidget() ? *parentWidget()->window() : *this;
+    QSize size = (QSizeF(BaseSize) * zoom).toSize();
+    if (const QScreen* screen = anchor.screen())
+        size = size.boundedTo(screen->availableGeometry().size() -
+                              (anchor.frameGeometry().size() - anchor.geometry().size()));
+    resize(size.expandedTo(minimumSize()));
 }
 
 void StatisticsWindow::Reload()
@@ -231,11 +277,15 @@ void StatisticsWindow::ShowFigures()
     const HistoryFigures f = kebda::FiguresOf(rows);
     for (int seat = 0; seat < 4; ++seat) {
         const kebda::SeatFigures& s = f.Seats[seat + 1];
-        seatCells_[0][seat]->setText(Numbers().toString(s.Played));
-        seatCells_[1][seat]->setText(Numbers().toString(s.Won));
-        seatCells_[2][seat]->setText(Numbers().toString(100 * s.ShareWon(), 'f', 1) + QStringLiteral(" %"));
-        seatCells_[3][seat]->setText(Numbers().toString(s.DoubledWins));
-        seatCells_[4][seat]->setText(Signed(s.AverageGain(), 2));
+        const QString figures[] = {
+            Numbers().toString(s.Played),
+            Numbers().toString(s.Won),
+            Numbers().toString(100 * s.ShareWon(), 'f', 1) + QStringLiteral(" %"),
+            Numbers().toString(s.DoubledWins),
+            Signed(s.AverageGain(), 2),
+        };
+        for (int row = 0; row < 5; ++row)
+            seats_->item(row, seat)->setText(figures[row]);
     }
     QStringList human;
     if (f.HasSettled)
@@ -248,6 +298,18 @@ void StatisticsWindow::ShowFigures()
                                   AuctionLine(Text::Kept, f.Kept), AuctionLine(Text::Declined, f.Declined)}
                           .join('\n'));
     chart_->SetRows(rows);
+    FitSeatTable();
+}
+
+void StatisticsWindow::FitSeatTable()
+{
+    // The seats' columns share the width evenly, so each needs the room of the widest.
+    const QAbstractItemView& cells = *seats_;
+    int column = 0;
+    for (int seat = 0; seat < 4; ++seat)
+        column = std::max({column, seats_->horizontalHeader()->sectionSizeHint(seat), cells.sizeHintForColumn(seat)});
+    column += seats_->fontMetrics().averageCharWidth();
+    seats_->setMinimumWidth(seats_->verticalHeader()->sizeHint().width() + 4 * column);
 }
 
 void StatisticsWindow::ClearHistory()
@@ -260,7 +322,7 @@ void StatisticsWindow::ClearHistory()
 
 QString StatisticsWindow::SeatText(int row, int seat) const
 {
-    return seatCells_[row][seat - 1]->text();
+    return seats_->item(row, seat - 1)->text();
 }
 
 QString StatisticsWindow::HumanText() const

@@ -12,6 +12,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QTableWidget;
 class ScoreChart;
 
 // F3: the figures of the deal history over a chosen stretch, and the chart of the scores.
@@ -21,7 +22,8 @@ class StatisticsWindow : public QDialog {
 public:
     StatisticsWindow(kebda::DealHistory& history, QWidget* parent = nullptr);
 
-    // Text and size follow the table's zoom; the same zoom again leaves the player's own size.
+    // Text and size follow the table's zoom, the size as far as the screen allows; the same
+    // zoom again leaves the player's own size.
     void FollowZoom(qreal factor);
     // Reads the history again, e.g. after more deals.
     void Reload();
@@ -43,6 +45,11 @@ private:
     void ShowTexts();
     void ShowFigures();
     void ClearHistory();
+    // The window's size at `zoom`, as far as the free screen allows, never below what its
+    // layout needs.
+    void SizeFor(qreal zoom);
+    // Every figure and heading of the seat table shown whole, however narrow the window.
+    void FitSeatTable();
 
     kebda::DealHistory& history_;
     std::vector<kebda::HistoryRow> rows_;
@@ -50,9 +57,7 @@ private:
     qreal zoom_ = 1;
     QLabel* spanLabel_ = nullptr;
     QComboBox* spanChoice_;
-    QLabel* seatNames_[4];
-    QLabel* rowNames_[5];
-    QLabel* seatCells_[5][4];
+    QTableWidget* seats_;
     QGroupBox* humanBox_;
     QGroupBox* auctionBox_;
     QLabel* human_;

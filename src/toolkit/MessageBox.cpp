@@ -10,4 +10,11 @@ void ShowMessage(QWidget* parent, const QString& title, const QString& text)
     box.exec();
 }
 
+bool AskQuestion(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace toolkit

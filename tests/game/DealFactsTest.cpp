@@ -3,9 +3,12 @@
 #include "FreshTable.h"
 #include "game/Auction.h"
 #include "game/NewDeal.h"
+#include "game/Piles.h"
 #include "game/TurnEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace kebda {
 namespace {
@@ -36,6 +39,56 @@ TEST_F(DealFactsTest, ADealReplacedBeforeItsEndIsReportedAbandonedWithItsAuction
     EXPECT_EQ(state.Deal.Starter, 2);
     EXPECT_EQ(state.Deal.Auction, AuctionOutcome::Declined);
     EXPECT_EQ(state.Deal.OtherSeat, 2);
+}
+
+TEST_F(DealFactsTest, ADealAbandonedBeforeItsFirstCardLeavesTheStartUnsettled)
+{
+    struct Case {
+        const char* name;
+        int starter;
+        std::function<void()> act;
+        bool unsettled;
+    };
+    const Case cases[] = {
+        {"seat 1 holds the start and has not chosen", 1, [] {}, true},
+        {"a computer holds the start, seat 1 has not bought", 2, [] {}, true},
+        {"seat 1 sold, the buyer has not opened",
+         1,
+         [&] {
+             state.StartPrice[3] = 6;
+             Sell(state, board, 3);
+         },
+         true},
+        {"seat 1 bought and has not opened",
+         3,
+         [&] {
+             state.StartPrice[1] = 4;
+             SL1Click(state, board);
+         },
+         true},
+        {"seat 1 opened", 1, [&] { ASSERT_TRUE(PutDown(state, board, view, 1, 1)); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (state.Starter != c.starter)
+            Deal();
+        c.act();
+        const DealFacts standing = state.Deal;
+        view.ended.clear();
+        Deal();
+        ASSERT_EQ(view.ended.size(), 1u);
+        const DealFacts& deal = view.ended[0];
+        EXPECT_TRUE(deal.Abandoned);
+        if (c.unsettled) {
+            EXPECT_EQ(deal.Auction, AuctionOutcome::Unsettled);
+            EXPECT_EQ(deal.Price, 0);
+            EXPECT_EQ(deal.OtherSeat, 0);
+        } else {
+            EXPECT_EQ(deal.Auction, standing.Auction);
+            EXPECT_EQ(deal.Price, standing.Price);
+            EXPECT_EQ(deal.OtherSeat, standing.OtherSeat);
+        }
+    }
 }
 
 TEST_F(DealFactsTest, BuyingTheStartIsNoted)

@@ -70,6 +70,46 @@ TEST(DealHistory, MigratesAFileOfTheFirstVersionKeepingItsDeals)
     EXPECT_EQ(files.Scalar(QStringLiteral("SELECT id FROM deals ORDER BY id LIMIT 1")), QStringLiteral("7"));
 }
 
+TEST(DealHistory, ADealAbandonedBeforeItsFirstCardReadsUnsettledInNewRowsAndMigratedOnes)
+{
+    HistoryFiles files;
+    // A file of the second version: a deal abandoned in the auction (no move), one abandoned
+    // in play and a settled one.
+    QStringList secondVersion = MigrationStep(0) + MigrationStep(1);
+    secondVersion << QStringLiteral("INSERT INTO deals VALUES (1, 1780000000, 2, 'declined', 4, 2, 1, 0, 0,"
+                                    " 0, 0, 0, 0, 100, 100, 100, 100, 0, 0, 'klasszikus')")
+                  << QStringLiteral("INSERT INTO deals VALUES (2, 1780000060, 3, 'sold', 5, 3, 1, 0, 0,"
+                                    " 0, 0, 0, 0, 100, 100, 100, 100, 0, 6, 'eros')")
+                  << QStringLiteral("INSERT INTO deals VALUES (3, 1780000120, 4, 'kept', 3, 4, 0, 2, 1,"
+                                    " -2, 7, -3, -2, 98, 107, 97, 98, 0, 25, 'klasszikus')")
+                  << QStringLiteral("PRAGMA user_version=2");
+    files.Exec(secondVersion);
+
+    DealHistory history;
+    ASSERT_TRUE(history.Open(files.Path())) << history.Detail().toStdString();
+    HistoryRow unsettled = SampleRow(4, 0);
+    unsettled.Deal.Abandoned = true;
+    unsettled.Deal.Auction = AuctionOutcome::Unsettled;
+    unsettled.Deal.Price = 0;
+    unsettled.Deal.OtherSeat = 0;
+    unsettled.Deal.Moves = 0;
+    ASSERT_TRUE(history.Record(unsettled));
+
+    const std::vector<HistoryRow> rows = history.Load();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].Deal.Auction, AuctionOutcome::Unsettled);
+    EXPECT_EQ(rows[0].Deal.Price, 0);
+    EXPECT_EQ(rows[0].Deal.OtherSeat, 0);
+    EXPECT_EQ(rows[0].Deal.Starter, 2);
+    EXPECT_EQ(rows[1].Deal.Auction, AuctionOutcome::Sold) << "abandoned in play: the start was settled";
+    EXPECT_EQ(rows[1].Deal.Price, 5);
+    EXPECT_EQ(rows[1].Level, ErosLevel);
+    EXPECT_EQ(rows[2].Deal.Auction, AuctionOutcome::Kept);
+    EXPECT_EQ(rows[2].Deal.Price, 3);
+    EXPECT_EQ(rows[3], unsettled);
+    EXPECT_EQ(files.Scalar(QStringLiteral("PRAGMA user_version")).toInt(), DealHistory::SchemaVersion);
+}
+
 TEST(DealHistory, AProcessDyingInTheMiddleOfADealLosesOnlyThatDeal)
 {
     HistoryFiles files;
@@ -136,7 +176,10 @@ TEST(DealHistory, AFileItCannotUseIsReportedLeftAsItWasAndRecordsNothingMore)
              files.Write(bytes);
          },
          HistoryProblem::Corrupt},
-        {"newer schema", [](HistoryFiles& files) { files.Exec({QStringLiteral("PRAGMA user_version=3")}); },
+        {"newer schema",
+         [](HistoryFiles& files) {
+             files.Exec({QStringLiteral("PRAGMA user_version=%1").arg(DealHistory::SchemaVersion + 1)});
+         },
          HistoryProblem::NewerSchema},
     };
     for (const Case& c : cases) {

@@ -88,6 +88,19 @@ TEST(HistoryFigures, SpansPickTheirDeals)
     EXPECT_EQ(today.LongestLosing, 3);
 }
 
+TEST(HistoryFigures, ADealEndedBeforeTheStartWasSettledCountsInNoAuctionFigure)
+{
+    std::vector<HistoryRow> rows = Evening;
+    rows.push_back(Deal(Now, 0, 0, {0, 0, 0, 0}, Unsettled, 0));
+    const HistoryFigures with = FiguresOf(rows);
+    const HistoryFigures without = FiguresOf(Evening);
+    EXPECT_EQ(with.Seats[1].Played, without.Seats[1].Played + 1);
+    EXPECT_EQ(with.Kept, without.Kept);
+    EXPECT_EQ(with.Sold, without.Sold);
+    EXPECT_EQ(with.Bought, without.Bought);
+    EXPECT_EQ(with.Declined, without.Declined);
+}
+
 TEST(HistoryFigures, AnEmptyOrAbandonedHistoryHasNoBestDeal)
 {
     EXPECT_FALSE(FiguresOf({}).HasSettled);

@@ -1,3 +1,4 @@
+#include "DealEnding.h"
 #include "WindowFixture.h"
 
 #include "game/ScoreFile.h"
@@ -8,15 +9,6 @@
 #include <QFile>
 
 namespace {
-
-// Ends the deal on the table at the next tick: seat 2 goes out, the others hold 3, 2 and 5.
-void SettleWithSeatTwoOut(TForm1& f)
-{
-    f.S.CardsLeft = {3, 0, 2, 5};
-    f.S.PlayedCards[2][8] = 5;
-    f.GoTimerOn();
-    ASSERT_FALSE(f.GoTimer.Enabled());
-}
 
 QByteArray FileBytes(const QString& path)
 {
@@ -46,6 +38,7 @@ TEST_F(HistoryWindow, SettledAndAbandonedDealsAreKeptBesideTheScoreFile)
     EXPECT_EQ(rows[0].Level, kebda::ClassicLevel);
     EXPECT_TRUE(rows[1].Deal.Abandoned);
     EXPECT_EQ(rows[1].Deal.Starter, 2);
+    EXPECT_EQ(rows[1].Deal.Auction, kebda::AuctionOutcome::Unsettled) << "dropped before its first card";
     EXPECT_LE(rows[0].EndedAt, rows[1].EndedAt);
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }

@@ -1,12 +1,21 @@
 #include "WindowFixture.h"
 
 #include "history/DealHistory.h"
+#include "statistics/ChartAxes.h"
 #include "statistics/ScoreColumns.h"
 #include "statistics/StatisticsWindow.h"
+#include "toolkit/Zoom.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -24,6 +33,21 @@ kebda::HistoryRow Row(int winner, kebda::Indexed<int, 1, 4> gains, kebda::Indexe
     row.Deal.Price = 4;
     return row;
 }
+
+// A history of three deals, in a scratch folder.
+class ThreeDeals : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(history.Open(dir.filePath(QStringLiteral("Kebda.db"))));
+        ASSERT_TRUE(history.Record(Row(1, {9, -3, -4, -2}, {109, 97, 96, 98})));
+        ASSERT_TRUE(history.Record(Row(0, {0, 0, 0, 0}, {109, 97, 96, 98})));
+        ASSERT_TRUE(history.Record(Row(3, {-2, -1, 5, -2}, {107, 96, 101, 96})));
+    }
+
+    QTemporaryDir dir;
+    kebda::DealHistory history;
+};
 
 QByteArray FileBytes(const std::filesystem::path& path)
 {
@@ -114,4 +138,157 @@ TEST(ScoreColumns, KeepEachColumnsEntryExitAndRange)
         EXPECT_EQ(three[c].High[2], 200 - expected[c].low) << c;
     }
     EXPECT_TRUE(kebda::ScoreColumns({}, 100).empty());
+}
+
+using StatisticsWindowSize = ThreeDeals;
+
+TEST_F(StatisticsWindowSize, StaysWithinTheScreenWithItsButtonsOnIt)
+{
+    StatisticsWindow window(history);
+    const QRect free = window.screen()->availableGeometry();
+    for (qreal zoom : {1.0, 1.25, 2.0, 3.0}) {
+        SCOPED_TRACE(zoom);
+        window.FollowZoom(zoom);
+        window.show();
+        QCoreApplication::processEvents();
+        const QSize smallest = window.minimumSize();
+        EXPECT_GE(window.width(), smallest.width());
+        EXPECT_GE(window.height(), smallest.height());
+        if (smallest.width() > free.width() || smallest.height() > free.height())
+            continue;  // this screen is too small for the zoom
+        EXPECT_TRUE(free.contains(window.frameGeometry())) << window.width() << "x" << window.height();
+        const QPushButton* close = window.findChildren<QPushButton*>().last();
+        EXPECT_TRUE(free.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
+    }
+}
+
+TEST_F(StatisticsWindowSize, AtTwiceTheSizeItFitsAScreenOf1920By1200)
+{
+    StatisticsWindow window(history);
+    window.FollowZoom(2);
+    // Room left for a title bar and a panel.
+    EXPECT_LE(window.minimumSize().width(), 1920);
+    EXPECT_LE(window.minimumSize().height(), 1200 - 80);
+}
+
+using StatisticsReader = ThreeDeals;
+
+TEST_F(StatisticsReader, ReadsTheFiguresAsATableAndTheSpanBoxByItsLabel)
+{
+    StatisticsWindow window(history);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    auto* span = window.findChild<QComboBox*>();
+    ASSERT_NE(span, nullptr);
+    QAccessibleInterface* spanBox = QAccessible::queryAccessibleInterface(span);
+    EXPECT_EQ(span->accessibleName(), QStringLiteral("Időszak"));
+    const auto labels = spanBox->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), QStringLiteral("Időszak:"));
+
+    auto* seats = window.findChild<QTableWidget*>();
+    ASSERT_NE(seats, nullptr);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(seats);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Eredmények játékosonként"));
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 5);
+    ASSERT_EQ(grid->columnCount(), 4);
+    struct Cell {
+        int row, column;
+        const char* rowName;
+        const char* columnName;
+        const char* figure;
+    };
+    const Cell cells[] = {
+        {0, 0, "Lejátszott leosztás", "Te", "3"},
+        {2, 0, "Nyerési arány", "Te", "33,3 %"},
+        {4, 0, "Átlagos nyereség leosztásonként", "Te", "+2,33"},
+        {1, 2, "Nyert leosztás", "Szemközti", "1"},
+        {3, 3, "Dupla nyerés", "Bal oldali", "0"},
+    };
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.figure);
+        QAccessibleTableCellInterface* cell = grid->cellAt(c.row, c.column)->tableCellInterface();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(grid->cellAt(c.row, c.column)->text(QAccessible::Name), QString::fromUtf8(c.figure));
+        const auto rowHeads = cell->rowHeaderCells();
+        const auto columnHeads = cell->columnHeaderCells();
+        ASSERT_EQ(rowHeads.size(), 1);
+        ASSERT_EQ(columnHeads.size(), 1);
+        EXPECT_EQ(rowHeads[0]->text(QAccessible::Name), QString::fromUtf8(c.rowName));
+        EXPECT_EQ(columnHeads[0]->text(QAccessible::Name), QString::fromUtf8(c.columnName));
+    }
+
+    // Tab comes into the table and goes on out of it; nothing in it can be edited.
+    seats->setFocus();
+    ASSERT_TRUE(seats->hasFocus());
+    QTest::keyClick(seats, Qt::Key_Down);
+    QTest::keyClick(seats, Qt::Key_F2);
+    QTest::keyClicks(seats, "7");
+    EXPECT_EQ(window.SeatText(1, 1), QStringLiteral("1"));
+    QTest::keyClick(seats, Qt::Key_Tab);
+    EXPECT_FALSE(seats->hasFocus());
+}
+
+TEST(ChartAxes, ScoreLabelsFitLeftOfThePlotAndStandApartAtEveryZoom)
+{
+    for (qreal zoom : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(zoom);
+        const QFontMetrics metrics(toolkit::ScaledFont(QApplication::font(), zoom));
+        for (QSize size : {QSize(600, 300), QSize(300, 150)}) {
+            const QSize scaled = (QSizeF(size) * zoom).toSize();
+            const ChartLayout layout = LayOutChart(scaled, metrics, 15, 1480);
+            const ScoreScale& scale = layout.scale;
+            EXPECT_GE(layout.plot.top(), metrics.height()) << "the legend above";
+            EXPECT_GE(scaled.height() - layout.plot.bottom(), metrics.height()) << "the dates below";
+            EXPECT_GE(layout.plot.height() * scale.step / (scale.top - scale.bottom), metrics.height());
+            for (double score = scale.bottom; score <= scale.top; score += scale.step)
+                EXPECT_GT(layout.plot.left(), metrics.horizontalAdvance(ScoreText(score))) << score;
+        }
+    }
+}
+
+TEST(ChartAxes, DatesStandApartAndNoneRepeatsTheOneBefore)
+{
+    const QFontMetrics metrics(toolkit::ScaledFont(QApplication::font(), 2));
+    const QRect plot(110, 60, 1260, 400);
+    const int width = 1400;
+    const QDateTime day(QDate(2026, 3, 14), QTime(0, 0));
+    struct Case {
+        const char* name;
+        QDateTime first;
+        int secondsApart;
+        int deals;
+        bool showsTime;
+    };
+    const Case cases[] = {
+        {"one afternoon", day.addSecs(14 * 3600), 40, 300, true},
+        {"across midnight", day.addSecs(22 * 3600), 60, 200, true},
+        {"two evenings", day.addSecs(20 * 3600), 300, 300, true},
+        {"one deal", day.addSecs(9 * 3600), 0, 1, true},
+        {"a month", day, 3 * 3600, 240, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<kebda::HistoryRow> rows(c.deals);
+        for (int i = 0; i < c.deals; ++i)
+            rows[i].EndedAt = c.first.addSecs(qint64(i) * c.secondsApart).toSecsSinceEpoch();
+        const std::vector<kebda::ScoreColumn> columns = kebda::ScoreColumns(rows, plot.width());
+        const std::vector<DateLabel> labels = DateLabels(rows, columns, plot, width, metrics);
+        ASSERT_GE(labels.size(), c.deals > 1 ? 3u : 1u);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const DateLabel& label = labels[i];
+            EXPECT_EQ(label.text.contains(':'), c.showsTime) << label.text.toStdString();
+            EXPECT_GE(label.left, plot.left());
+            EXPECT_LE(label.left + metrics.horizontalAdvance(label.text), width);
+            if (i == 0)
+                continue;
+            const DateLabel& before = labels[i - 1];
+            EXPECT_NE(label.text, before.text);
+            EXPECT_GT(label.left, before.left + metrics.horizontalAdvance(before.text)) << label.text.toStdString();
+        }
+    }
 }

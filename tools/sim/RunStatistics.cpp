@@ -100,6 +100,8 @@ void RunStatistics::Add(const DealRecord& deal)
         seats_[1].bought.Add(deal.price);
         seats_[deal.otherSeat].sold.Add(deal.price);
         break;
+    case AuctionOutcome::Unsettled:  // the simulator plays every deal to its end
+        break;
     }
 }
 
