@@ -121,6 +121,22 @@ The name holds a line break or another character the file cannot keep. Rename th
         <source>A rendszer szerint</source>
         <translation>Follow the system</translation>
     </message>
+    <message>
+        <source>Az asztal tempója</source>
+        <translation>Pace of the table</translation>
+    </message>
+    <message>
+        <source>Eredeti: másfél másodperc minden lépés után</source>
+        <translation>Original: one and a half seconds after every move</translation>
+    </message>
+    <message>
+        <source>Gyors: fél másodperc, a lapok gyorsabban repülnek</source>
+        <translation>Fast: half a second, the cards fly faster</translation>
+    </message>
+    <message>
+        <source>Villám: szinte várakozás nélkül, a lapok azonnal a helyükre kerülnek</source>
+        <translation>Lightning: hardly any waiting, the cards land at once</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>

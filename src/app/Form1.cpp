@@ -2,6 +2,7 @@
 
 #include "app/Resources.h"
 #include "app/ScoreFileLock.h"
+#include "app/TablePace.h"
 #include "game/LineSink.h"
 #include "game/ScoreFile.h"
 #include "statistics/StatisticsWindow.h"
@@ -52,6 +53,7 @@ TForm1::TForm1() : Surface(ClientArea)
     RetranslateUi();
     memoLines_ = std::make_unique<MemoLines>(*DMemo);
     ApplySavedLevel();
+    ApplySavedPace();
     ReportProblem = [this](const QString& text) { toolkit::ShowMessage(this, windowTitle(), text); };
     AskPlayer = [this](const QString& text) { return toolkit::AskQuestion(this, windowTitle(), text); };
     SyncControls();
@@ -66,6 +68,13 @@ TForm1::TForm1() : Surface(ClientArea)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::ApplySavedPace()
+{
+    const TablePace pace = SavedTablePace();
+    GoTimer.SetInterval(MoveWaitMilliseconds(pace));
+    FlightPaceMicroseconds = FlightFramePauseMicroseconds(pace);
+}
 
 void TForm1::ApplySavedLevel()
 {

@@ -184,6 +184,8 @@ private:
     void LoadCardImages();
     // The computer players of the saved level, made anew only when it changed.
     void ApplySavedLevel();
+    // The saved pace on the turn timer and the card flight, at once.
+    void ApplySavedPace();
     // The window's caption in the language shown, with the level in play.
     QString CaptionText() const;
 

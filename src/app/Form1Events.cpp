@@ -95,7 +95,7 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
     if (key == Qt::Key_F3)
         ShowStatistics();
     if (key == Qt::Key_F4)
-        SettingsDialog::Edit(this);
+        SettingsDialog::Edit(this, [this] { ApplySavedPace(); });
     if (const toolkit::ZoomKey zoom = toolkit::ZoomKeyOf(key, shift); zoom != toolkit::ZoomKey::None)
         toolkit::ZoomWindow(*this, ClientArea, toolkit::NextZoom(Factor(), zoom));
     if (key == Qt::Key_F11)

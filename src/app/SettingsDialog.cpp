@@ -9,7 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-SettingsDialog::SettingsDialog(QWidget* parent, PlayerLevel level, language::Preference language) : QDialog(parent)
+SettingsDialog::SettingsDialog(QWidget* parent, PlayerLevel level, TablePace pace, language::Preference language)
+    : QDialog(parent)
 {
     auto* layout = new QVBoxLayout(this);
     levelQuestion_ = new QLabel(this);
@@ -21,7 +22,17 @@ SettingsDialog::SettingsDialog(QWidget* parent, PlayerLevel level, language::Pre
     nextDealNote_ = new QLabel(this);
     layout->addWidget(nextDealNote_);
 
-    // A group of its own, so its buttons exclude each other and not the level's.
+    // Groups of their own, so that their buttons exclude each other and not the level's.
+    paceBox_ = new QGroupBox(this);
+    auto* paces = new QVBoxLayout(paceBox_);
+    eredeti_ = new QRadioButton(paceBox_);
+    gyors_ = new QRadioButton(paceBox_);
+    villam_ = new QRadioButton(paceBox_);
+    paces->addWidget(eredeti_);
+    paces->addWidget(gyors_);
+    paces->addWidget(villam_);
+    layout->addWidget(paceBox_);
+
     languageBox_ = new QGroupBox(this);
     auto* languages = new QVBoxLayout(languageBox_);
     magyar_ = new QRadioButton(languageBox_);
@@ -38,6 +49,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, PlayerLevel level, language::Pre
     layout->addWidget(buttons);
     ShowTexts();
     ChooseLevel(level);
+    ChoosePace(pace);
     ChooseLanguage(language);
 }
 
@@ -48,6 +60,10 @@ void SettingsDialog::ShowTexts()
     klasszikus_->setText(tr("Klasszikus: a megszokott ellenfelek"));
     eros_->setText(tr("Erős: minden lépés előtt sok lehetséges leosztást kijátszik"));
     nextDealNote_->setText(tr("A változás a következő osztástól érvényes."));
+    paceBox_->setTitle(tr("Az asztal tempója"));
+    eredeti_->setText(tr("Eredeti: másfél másodperc minden lépés után"));
+    gyors_->setText(tr("Gyors: fél másodperc, a lapok gyorsabban repülnek"));
+    villam_->setText(tr("Villám: szinte várakozás nélkül, a lapok azonnal a helyükre kerülnek"));
     languageBox_->setTitle(tr("Nyelv"));
     // Each language names itself, so that it can be found whichever is shown.
     magyar_->setText(QStringLiteral("Magyar"));
@@ -72,6 +88,22 @@ void SettingsDialog::ChooseLevel(PlayerLevel level)
     (level == PlayerLevel::Eros ? eros_ : klasszikus_)->setChecked(true);
 }
 
+TablePace SettingsDialog::ChosenPace() const
+{
+    if (villam_->isChecked())
+        return TablePace::Villam;
+    return gyors_->isChecked() ? TablePace::Gyors : TablePace::Eredeti;
+}
+
+void SettingsDialog::ChoosePace(TablePace pace)
+{
+    switch (pace) {
+    case TablePace::Eredeti: eredeti_->setChecked(true); break;
+    case TablePace::Gyors: gyors_->setChecked(true); break;
+    case TablePace::Villam: villam_->setChecked(true); break;
+    }
+}
+
 language::Preference SettingsDialog::ChosenLanguage() const
 {
     if (magyar_->isChecked())
@@ -88,7 +120,7 @@ void SettingsDialog::ChooseLanguage(language::Preference language)
     }
 }
 
-void SettingsDialog::Edit(QWidget* parent)
+void SettingsDialog::Edit(QWidget* parent, std::function<void()> saved)
 {
     // Not modal in the blocking sense: the table's timer and painting go on meanwhile.
     if (auto* open = parent->findChild<SettingsDialog*>()) {
@@ -96,13 +128,16 @@ void SettingsDialog::Edit(QWidget* parent)
         open->activateWindow();
         return;
     }
-    auto* dialog = new SettingsDialog(parent, SavedPlayerLevel(), language::StoredPreference());
+    auto* dialog = new SettingsDialog(parent, SavedPlayerLevel(), SavedTablePace(), language::StoredPreference());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, dialog, [dialog] {
+    connect(dialog, &QDialog::accepted, dialog, [dialog, saved = std::move(saved)] {
         SavePlayerLevel(dialog->ChosenLevel());
+        SaveTablePace(dialog->ChosenPace());
         language::StorePreference(dialog->ChosenLanguage());
         // The texts change at once; the deal in play goes on untouched.
         language::Apply(language::StartupLanguage());
+        if (saved)
+            saved();
     });
     dialog->open();
 }

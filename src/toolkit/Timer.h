@@ -14,6 +14,8 @@ public:
     bool Enabled() const { return timer_.isActive(); }
     void SetEnabled(bool enabled);
     int Interval() const { return timer_.interval(); }
+    // A running timer starts its new period now.
+    void SetInterval(int intervalMs) { timer_.setInterval(intervalMs); }
 
     std::function<void()> OnTimer;
 
