@@ -304,9 +304,15 @@ void Name(QWidget& widget, const QString& name, const QString& description)
         widget.setAccessibleDescription(description);
 }
 
+// The hint as a sentence of its own, closed by its own mark when it has one, then the key.
 QString WithKey(const QString& hint, const QString& key)
 {
-    return QCoreApplication::translate("TableAccessibility", "%1. Billentyű: %2.").arg(hint.trimmed(), key);
+    QString sentence = hint.trimmed();
+    if (sentence.isEmpty())
+        return QCoreApplication::translate("TableAccessibility", "Billentyű: %1.").arg(key);
+    if (!QStringLiteral(".!?…").contains(sentence.back()))
+        sentence += u'.';
+    return QCoreApplication::translate("TableAccessibility", "%1 Billentyű: %2.").arg(sentence, key);
 }
 
 } // namespace
@@ -317,17 +323,6 @@ QString CardName(int card)
         return QString();
     return QCoreApplication::translate("TableAccessibility", "%1 %2", "a card's name: suit, rank")
         .arg(Translated(SuitNames[kebda::SuitOf(card) - 1]), Translated(RankNames[kebda::RankOf(card) - 1]));
-}
-
-QString CardShortName(int card)
-{
-    if (card < 1 || card > kebda::CardCount)
-        return QString();
-    // One letter per suit, and per picture card (the number cards are their numbers).
-    const QString suits = QCoreApplication::translate("TableAccessibility", "MPTZ", "short suits: Makk, Piros, Tök, Zöld");
-    const QString faces = QCoreApplication::translate("TableAccessibility", "AFKÁ", "short ranks: alsó, felső, király, ász");
-    const int rank = kebda::RankOf(card);
-    return suits.mid(kebda::SuitOf(card) - 1, 1) + (rank <= 4 ? QString::number(rank + 6) : faces.mid(rank - 5, 1));
 }
 
 QString PileText(const AccessibleWindow& form, int pile)
@@ -342,8 +337,9 @@ QString PileText(const AccessibleWindow& form, int pile)
             .arg(pile)
             .arg(Translated(RankNames[kebda::RankOf(s.StartCard) - 1]));
     }
+    // The top card by its name: spoken, short codes such as "PA" (alsó) and "PÁ" (ász) sound alike.
     const QString text = QCoreApplication::translate("TableAccessibility", "%1 sor: %2").arg(Translated(SuitNames[kebda::SuitOf(record.First) - 1]),
-                                                           CardShortName(form.Model().PileCard[pile]));
+                                                           CardName(form.Model().PileCard[pile]));
     if (record.Count >= 8)
         return text + QCoreApplication::translate("TableAccessibility", ", betelt");
     return text + QCoreApplication::translate("TableAccessibility", ", következik %1").arg(CardName(record.Next));
@@ -451,12 +447,11 @@ void TableAccessibility::Announce(bool status, bool selection)
     auto* table = dynamic_cast<TableInterface*>(QAccessible::queryAccessibleInterface(&form_.Table()));
     if (!table)
         return;
+    // A screen reader hears the status through its name. It has no value interface: Qt's bridge
+    // refuses a value change from it, with a warning.
     if (status) {
-        TableItem* item = table->Item(ItemKind::Status, 1);
-        QAccessibleEvent named(item, QAccessible::NameChanged);
+        QAccessibleEvent named(table->Item(ItemKind::Status, 1), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
-        QAccessibleValueChangeEvent value(item, announcedStatus_);
-        QAccessible::updateAccessibility(&value);
     }
     if (selection) {
         QAccessibleEvent focus(table->Item(ItemKind::HandCard, announcedSlot_), QAccessible::Focus);

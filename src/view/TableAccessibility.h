@@ -12,9 +12,7 @@ class AccessibleWindow;
 
 // "Piros király", "Makk hetes".
 QString CardName(int card);
-// "M10", "PK", "ZÁ": the short form that stands on a pile.
-QString CardShortName(int card);
-// "Makk sor: M10, következik Makk alsó"; an empty pile tells which rank opens it.
+// "Makk sor: Makk tízes, következik Makk alsó"; an empty pile tells which rank opens it.
 QString PileText(const AccessibleWindow& form, int pile);
 // "Te: 104 pont (+4)", "Jobb oldali játékos: 96 pont (-4)".
 QString ScoreText(const AccessibleWindow& form, int seat);

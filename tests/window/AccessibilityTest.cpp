@@ -1,11 +1,14 @@
+#include "HumanMoves.h"
 #include "KeyboardKeys.h"
 #include "TablePosition.h"
 
 #include "game/Auction.h"
 #include "game/ScoreBoard.h"
+#include "language/Translation.h"
 #include "view/TableAccessibility.h"
 
 #include <QAccessible>
+#include <QTest>
 
 #include <ostream>
 #include <utility>
@@ -47,6 +50,47 @@ QString NameOf(QAccessibleInterface* iface)
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("(none)");
 }
 
+// The texts in one language while it lives; the next test finds them Hungarian again.
+class InLanguage {
+public:
+    explicit InLanguage(language::Language language) { language::Apply(language); }
+    ~InLanguage() { language::Apply(language::Language::Hungarian); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
+
+// What a screen reader is told, event by event, while a Listening lives.
+struct Told {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    bool hasValue;  // the item can carry a changed value
+    QString name;
+};
+
+std::vector<Told>& Heard()
+{
+    static std::vector<Told> heard;
+    return heard;
+}
+
+void Hear(QAccessibleEvent* event)
+{
+    QAccessibleInterface* item = event->accessibleInterface();
+    Heard().push_back({event->type(), item ? item->role() : QAccessible::NoRole, item && item->valueInterface(),
+                       item ? item->text(QAccessible::Name) : QString()});
+}
+
+class Listening {
+public:
+    Listening() : before_(QAccessible::installUpdateHandler(Hear)) { Heard().clear(); }
+    ~Listening() { QAccessible::installUpdateHandler(before_); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+
+private:
+    QAccessible::UpdateHandler before_;
+};
+
 } // namespace
 
 using Accessibility = HumanToMoveFixture;
@@ -80,9 +124,9 @@ TEST_F(Accessibility, TheTableReadsInHungarian)
     std::vector<QString> piles;
     for (QAccessibleInterface* pile : Children(f, QAccessible::Graphic))
         piles.push_back(pile->text(QAccessible::Name));
-    EXPECT_EQ(piles[0], QStringLiteral("Makk sor: M10, következik Makk alsó"));
+    EXPECT_EQ(piles[0], QStringLiteral("Makk sor: Makk tízes, következik Makk alsó"));
     EXPECT_EQ(piles[1], QStringLiteral("2. sor: üres, nyitólap: bármelyik tízes"));
-    EXPECT_EQ(piles[2], QStringLiteral("Piros sor: PA, következik Piros felső"));
+    EXPECT_EQ(piles[2], QStringLiteral("Piros sor: Piros alsó, következik Piros felső"));
 
     std::vector<QString> scores;
     for (QAccessibleInterface* label : Children(f, QAccessible::StaticText))
@@ -178,8 +222,8 @@ TEST_F(Accessibility, AnEmptyPileTellsWhichRankOpensIt)
          "2. sor: üres, bármelyik lap nyithatja"},
         {"before the deal's first card", true, kebda::NoStartCard, 0, "1. sor: üres, bármelyik lap nyithatja",
          "2. sor: üres, bármelyik lap nyithatja"},
-        {"after a Tök ász", true, 24, 1, "Tök sor: TÁ, következik Tök hetes", "2. sor: üres, nyitólap: bármelyik ász"},
-        {"a full pile", true, 24, 8, "Tök sor: TÁ, betelt", "2. sor: üres, nyitólap: bármelyik ász"},
+        {"after a Tök ász", true, 24, 1, "Tök sor: Tök ász, következik Tök hetes", "2. sor: üres, nyitólap: bármelyik ász"},
+        {"a full pile", true, 24, 8, "Tök sor: Tök ász, betelt", "2. sor: üres, nyitólap: bármelyik ász"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,4 +236,99 @@ TEST_F(Accessibility, AnEmptyPileTellsWhichRankOpensIt)
         EXPECT_EQ(view::PileText(f, 1), QString::fromUtf8(c.pile1));
         EXPECT_EQ(view::PileText(f, 2), QString::fromUtf8(c.pile2));
     }
+}
+
+// Spoken, a pile's top card is its name: "PA" (the Under) and "PÁ" (the Ace) sound alike.
+TEST_F(Accessibility, APileNamesItsCardsInWords)
+{
+    struct Case {
+        language::Language language;
+        const char* acornAce;     // pile 1: Makk ász, opened by itself
+        const char* heartsUnder;  // pile 2: Piros alsó on a Piros tízes
+    };
+    const Case cases[] = {
+        {language::Language::Hungarian, "Makk sor: Makk ász, következik Makk hetes",
+         "Piros sor: Piros alsó, következik Piros felső"},
+        {language::Language::English, "Acorns pile: Ace of Acorns, next: Seven of Acorns",
+         "Hearts pile: Under of Hearts, next: Over of Hearts"},
+    };
+    TForm1& f = Dealt();
+    f.S.StartCard = 8;
+    SetPile(f, 1, 8, 8);
+    SetPile(f, 2, 12, 13);
+    for (const Case& c : cases) {
+        const InLanguage shown(c.language);
+        EXPECT_EQ(view::PileText(f, 1), QString::fromUtf8(c.acornAce));
+        EXPECT_EQ(view::PileText(f, 2), QString::fromUtf8(c.heartsUnder));
+    }
+}
+
+// A hint is a sentence with its own closing mark; the key follows it, and stands alone
+// where there is no hint.
+TEST_F(Accessibility, AButtonsDescriptionIsItsHintAndThenItsKey)
+{
+    struct Case {
+        language::Language language;
+        const char* hint;  // the buy button's, as the rules write it
+        const char* description;
+    };
+    const Case cases[] = {
+        {language::Language::Hungarian, " Megveszem a kezdést 12 pontért!", "Megveszem a kezdést 12 pontért! Billentyű: V."},
+        {language::Language::Hungarian, "Megveszem?", "Megveszem? Billentyű: V."},
+        {language::Language::Hungarian, "Megveszem...", "Megveszem... Billentyű: V."},
+        {language::Language::Hungarian, "Megveszem…", "Megveszem… Billentyű: V."},
+        {language::Language::Hungarian, "Megveszem.", "Megveszem. Billentyű: V."},
+        {language::Language::Hungarian, "Megveszem", "Megveszem. Billentyű: V."},
+        {language::Language::Hungarian, "", "Billentyű: V."},
+        {language::Language::Hungarian, "  ", "Billentyű: V."},
+        {language::Language::English, " Megveszem a kezdést 12 pontért!", "I'll buy the start for 12 points! Key: V."},
+        {language::Language::English, "", "Key: V."},
+    };
+    TForm1& f = Dealt();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        const InLanguage shown(c.language);
+        f.B.Offer[1].Hint = c.hint;
+        Show(f);
+        EXPECT_EQ(f.SL1->accessibleDescription(), QString::fromUtf8(c.description));
+    }
+
+    // The pass button while it sells the start, as the deal left it: its hint ends in "!" too.
+    Show(f);
+    ASSERT_TRUE(kebda::PassSells(f.S));
+    EXPECT_EQ(f.PASS->accessibleDescription(),
+              QStringLiteral("Eladom a kezdést %1 pontért! Billentyű: E.").arg(f.S.StartPrice[f.S.Buyer]));
+}
+
+// Qt's screen-reader bridge passes on a changed value only from an item that has a value,
+// which the status has not: it warns instead, at every change. Offscreen no screen reader
+// listens and Qt drops every event unseen, so this runs only where one can: on X11 with the
+// AT-SPI bus up before the test starts, QT_QPA_PLATFORM=xcb and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+TEST_F(Accessibility, AWholeDealAnnouncesOnlyWhatAScreenReaderTakes)
+{
+    TForm1& f = Open(7);
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 1000))
+        GTEST_SKIP() << "no screen reader listens on this platform";
+    const Listening listening;
+    f.NewGame();
+    for (int ticks = 0; f.GoTimer.Enabled() && ticks < 400; ++ticks) {
+        HumanMoves(f);
+        f.Refresh();
+        f.GoTimerOn();
+    }
+    ASSERT_TRUE(f.S.GameOver);
+
+    std::vector<QString> refused;
+    std::vector<QString> statuses;
+    for (const Told& told : Heard()) {
+        if (told.type == QAccessible::ValueChanged && !told.hasValue)
+            refused.push_back(told.name);
+        if (told.type == QAccessible::NameChanged && told.role == QAccessible::StatusBar)
+            statuses.push_back(told.name);
+    }
+    EXPECT_TRUE(refused.empty()) << refused.size() << " value changes without a value, the first: "
+                                 << refused.front().toStdString();
+    // The status is still announced, to the deal's end.
+    ASSERT_FALSE(statuses.empty());
+    EXPECT_EQ(statuses.back(), f.Accessibility->StatusText());
 }
