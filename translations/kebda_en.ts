@@ -437,6 +437,42 @@ Take the scores over? (No: you can play in this window, but the points will not 
 %1
 %2</translation>
     </message>
+    <message>
+        <source>A folyamatban lévő osztás nem menthető ide:
+%1
+%2
+
+A játék folytatódik; ha most bezárod az ablakot, ez az osztás elvész.</source>
+        <translation>The deal in progress cannot be kept here:
+%1
+%2
+
+The game goes on; if you close the window now, this deal is lost.</translation>
+    </message>
+    <message>
+        <source>A fájl sérült.</source>
+        <translation>The file is damaged.</translation>
+    </message>
+    <message>
+        <source>A Kebda egy újabb változata mentette.</source>
+        <translation>A newer version of Kebda saved it.</translation>
+    </message>
+    <message>
+        <source>Más pontokhoz tartozik: egy másik pontfájlhoz, vagy azóta egy másik ablak elszámolt egy osztást.</source>
+        <translation>It belongs to other scores: another score file, or another window has settled a deal since.</translation>
+    </message>
+    <message>
+        <source>Az előző futás félbemaradt osztása nem folytatható:
+%1
+%2
+
+A fájlt félretettem (%1.set-aside); a játék a szokott módon indul.</source>
+        <translation>The deal the last run left unfinished cannot be continued:
+%1
+%2
+
+The file has been set aside (%1.set-aside); the game starts as usual.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -609,23 +645,17 @@ Take the scores over? (No: you can play in this window, but the points will not 
         <translation>Click: choose a picture.</translation>
     </message>
     <message>
-        <source>%1. Billentyű: %2.</source>
-        <translation>%1. Key: %2.</translation>
+        <source>Billentyű: %1.</source>
+        <translation>Key: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Billentyű: %2.</source>
+        <translation>%1 Key: %2.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a card&apos;s name: suit, rank</comment>
         <translation>%2 of %1</translation>
-    </message>
-    <message>
-        <source>MPTZ</source>
-        <comment>short suits: Makk, Piros, Tök, Zöld</comment>
-        <translation>AHBL</translation>
-    </message>
-    <message>
-        <source>AFKÁ</source>
-        <comment>short ranks: alsó, felső, király, ász</comment>
-        <translation>UOKA</translation>
     </message>
     <message>
         <source>%1. sor: üres, bármelyik lap nyithatja</source>

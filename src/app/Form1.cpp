@@ -4,6 +4,7 @@
 #include "app/ScoreFileLock.h"
 #include "app/TablePace.h"
 #include "game/LineSink.h"
+#include "game/NewDeal.h"
 #include "game/ScoreFile.h"
 #include "statistics/StatisticsWindow.h"
 #include "toolkit/MessageBox.h"
@@ -67,7 +68,13 @@ TForm1::TForm1() : Surface(ClientArea)
     Start->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Closing the window, by the player or at a logout, leaves the deal kept for the next
+    // start, and so does a crash; a window thrown away unclosed takes its deal with it.
+    if (keeping_ && !closed_)
+        keeping_->Ended();
+}
 
 void TForm1::ApplySavedPace()
 {
@@ -79,8 +86,12 @@ void TForm1::ApplySavedPace()
 void TForm1::ApplySavedLevel()
 {
     const PlayerLevel level = SavedPlayerLevel();
-    if (players_ && level == levelInPlay_)
-        return;
+    if (!players_ || level != levelInPlay_)
+        UseLevel(level);
+}
+
+void TForm1::UseLevel(PlayerLevel level)
+{
     levelInPlay_ = level;
     players_ = MakeComputerPlayer(level);
     S.Players.fill(players_.get());
@@ -164,6 +175,7 @@ void TForm1::OnCreate()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    closed_ = true;
     toolkit::SaveWindowPlacement(*this, Factor());
     Surface::closeEvent(event);
 }
@@ -242,8 +254,54 @@ void TForm1::InitGame()
     S.Frames.Pl2Left = PL2->Left();
     S.Frames.Pl4Left = PL4->Left();
     BringToFront(HintHand);
+    if (!savingOff_)
+        keeping_ = std::make_unique<DealKeeping>(startDir / "Kebda.deal", [this](const kebda::WriteOutcome& failed) {
+            storage_.KeptDealNotSaved(QString::fromStdString(keeping_->File().string()), failed.Code,
+                                      QString::fromStdString(failed.Error));
+        });
     // The window may have painted before it was first activated; now the pictures exist.
     RepaintAll();
+    ContinueKeptDeal();
+}
+
+void TForm1::ContinueKeptDeal()
+{
+    if (!keeping_)
+        return;
+    const kebda::KeptDealOutcome kept = kebda::ReadKeptDeal(keeping_->File());
+    if (kept.Status == kebda::KeptDealStatus::None)
+        return;
+    using Reason = StorageProblems::SetAsideReason;
+    std::optional<Reason> unfit;
+    const kebda::KeptDeal& deal = kept.Deal;
+    std::optional<PlayerLevel> level = LevelOfValue(QString::fromStdString(deal.Level));
+    if (kept.Status == kebda::KeptDealStatus::Newer)
+        unfit = Reason::Newer;
+    else if (kept.Status != kebda::KeptDealStatus::Read || !level)
+        unfit = Reason::Damaged;
+    else if (deal.ScoreFile != S.ScoreFileName || deal.SavedScores != S.SavedScores)
+        unfit = Reason::OtherScores;
+    if (unfit) {
+        keeping_->SetAside();
+        storage_.KeptDealSetAside(QString::fromStdString(keeping_->File().string()), *unfit);
+        return;
+    }
+    Replay(deal, *level);
+}
+
+void TForm1::Replay(const kebda::KeptDeal& deal, PlayerLevel level)
+{
+    UseLevel(level);
+    replaying_ = true;
+    S.Starter = deal.StarterBefore;
+    kebda::CardRandom random(deal.Seed);
+    kebda::NewGame(S, B, *this, random);
+    dealLevel_ = level;
+    for (const kebda::KeptStep& step : deal.Steps)
+        ApplyStep(step);
+    replaying_ = false;
+    keeping_->Continued(deal);
+    RepaintTable();
 }
 
 void TForm1::ReadScores()
@@ -318,6 +376,8 @@ void TForm1::SavePoint()
 
 void TForm1::DealEnded(const kebda::DealFacts& deal)
 {
+    if (keeping_)
+        keeping_->Ended();
     // A window that does not save its scores keeps no history either: its rows would follow
     // scores that the score file never holds.
     if (!history_ || savingOff_)

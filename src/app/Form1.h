@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DealKeeping.h"
 #include "app/PlayerLevel.h"
 #include "app/StorageProblems.h"
 #include "game/Board.h"
@@ -135,6 +136,7 @@ public:
     void RepaintTable() override;
     void FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand) override;
     void LoadPicture() override;
+    void CardDropped(int pile, int slot) override;
 
     // What the view's pieces reach through their interfaces.
     kebda::GameState& State() override { return S; }
@@ -186,6 +188,14 @@ private:
     void ApplySavedLevel();
     // The saved pace on the turn timer and the card flight, at once.
     void ApplySavedPace();
+    // The computer players of a level, for the deals from now on.
+    void UseLevel(PlayerLevel level);
+    // A step of the deal, kept so that the deal outlives the window.
+    void Keep(const kebda::KeptStep& step);
+    // Start-up: a deal the last run left unsettled is played again up to where it stood.
+    void ContinueKeptDeal();
+    void Replay(const kebda::KeptDeal& deal, PlayerLevel level);
+    void ApplyStep(const kebda::KeptStep& step);
     // The window's caption in the language shown, with the level in play.
     QString CaptionText() const;
 
@@ -198,6 +208,9 @@ private:
     std::unique_ptr<ScoreFileLock> scoreLock_;
     std::unique_ptr<MemoLines> memoLines_;
     std::unique_ptr<kebda::HistoryRecorder> history_;
+    std::unique_ptr<DealKeeping> keeping_;  // none in a window that does not save the scores
+    bool replaying_ = false;                // a kept deal is being played again: nothing shown
+    bool closed_ = false;
     QPointer<StatisticsWindow> statistics_;
     std::unique_ptr<kebda::ComputerPlayer> players_;  // decides for seats 2..4 and advises seat 1
     PlayerLevel levelInPlay_ = PlayerLevel::Klasszikus;

@@ -70,12 +70,17 @@ void TForm1::SyncControls()
 
 void TForm1::Refresh()
 {
+    // A deal played again at start-up is shown once, when it stands where it was left.
+    if (replaying_)
+        return;
     SyncControls();
     UpdateNow();
 }
 
 void TForm1::RepaintTable()
 {
+    if (replaying_)
+        return;
     SyncControls();
     RepaintAll();
 }

@@ -4,6 +4,7 @@
 #include "game/Auction.h"
 #include "game/Cards.h"
 #include "game/NewDeal.h"
+#include "game/Piles.h"
 #include "game/TurnEngine.h"
 #include "statistics/StatisticsWindow.h"
 #include "toolkit/Zoom.h"
@@ -30,16 +31,19 @@ void TForm1::BindEvents()
     Start->OnClick = [this](toolkit::Control&) { NewGame(); };
     auto pass = [this](toolkit::Control&) {
         kebda::PassOnclick(S, B, *this);
+        Keep({kebda::KeptStep::Kind::Pass});
         Refresh();
     };
     PASS->OnClick = Arrow2->OnClick = Arrow3->OnClick = Arrow4->OnClick = pass;
     SL1->OnClick = [this](toolkit::Control&) {
         kebda::SL1Click(S, B);
+        Keep({kebda::KeptStep::Kind::Buy});
         Refresh();
     };
     for (int player = 2; player <= 4; ++player) {
         OfferButton(player)->OnClick = [this, player](toolkit::Control&) {
             kebda::Sell(S, B, player);
+            Keep({kebda::KeptStep::Kind::Sell, player});
             Refresh();
         };
     }
@@ -55,10 +59,41 @@ void TForm1::BindEvents()
 void TForm1::NewGame()
 {
     ApplySavedLevel();
-    kebda::CardRandom random(DealSeed());
+    const std::uint64_t seed = DealSeed();
+    const int starterBefore = S.Starter;
+    kebda::CardRandom random(seed);
     kebda::NewGame(S, B, *this, random);
     dealLevel_ = levelInPlay_;
+    if (keeping_)
+        keeping_->Started({S.ScoreFileName, S.SavedScores, seed, starterBefore, LevelValue(dealLevel_).toStdString(), {}});
     Refresh();
+}
+
+void TForm1::Keep(const kebda::KeptStep& step)
+{
+    if (keeping_ && !replaying_)
+        keeping_->Step(step);
+}
+
+void TForm1::ApplyStep(const kebda::KeptStep& step)
+{
+    using Kind = kebda::KeptStep::Kind;
+    switch (step.What) {
+    case Kind::Tick:
+        Accessibility->BeforeTick();
+        kebda::GoTimerOn(S, B, *this);
+        Accessibility->AfterTick();
+        break;
+    case Kind::Pass: kebda::PassOnclick(S, B, *this); break;
+    case Kind::Buy: kebda::SL1Click(S, B); break;
+    case Kind::Sell: kebda::Sell(S, B, step.a); break;
+    case Kind::Drop: kebda::PutDown(S, B, *this, step.a, step.b); break;
+    }
+}
+
+void TForm1::CardDropped(int pile, int slot)
+{
+    Keep({kebda::KeptStep::Kind::Drop, pile, slot});
 }
 
 void TForm1::GoTimerOn()
@@ -71,6 +106,7 @@ void TForm1::GoTimerOn()
     Accessibility->BeforeTick();
     kebda::GoTimerOn(S, B, *this);
     Accessibility->AfterTick();
+    Keep({kebda::KeptStep::Kind::Tick});
     Refresh();
     inTick_ = false;
 }
@@ -125,6 +161,8 @@ void TForm1::ShowStatistics()
 void TForm1::FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand)
 {
     Accessibility->ComputerPlayed(S.Turn, card);
+    if (replaying_)
+        return;
     Refresh();
     view::FlyCard(*this, fromTop, fromLeft, toTop, toLeft, card, hand);
 }

@@ -27,6 +27,14 @@ QString LevelValue(PlayerLevel level)
     return level == PlayerLevel::Eros ? ErosValue : KlasszikusValue;
 }
 
+std::optional<PlayerLevel> LevelOfValue(const QString& value)
+{
+    for (const PlayerLevel level : {PlayerLevel::Klasszikus, PlayerLevel::Eros})
+        if (value == LevelValue(level))
+            return level;
+    return std::nullopt;
+}
+
 void SavePlayerLevel(PlayerLevel level)
 {
     QSettings().setValue(LevelKey, LevelValue(level));

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // How strongly the computer players play; remembered in the preferences ("players/level").
 enum class PlayerLevel { Klasszikus, Eros };
@@ -14,6 +15,8 @@ void SavePlayerLevel(PlayerLevel level);
 
 // The level's stored name, in the preferences and the deal history: "klasszikus", "eros".
 QString LevelValue(PlayerLevel level);
+// The level a stored name names, if any.
+std::optional<PlayerLevel> LevelOfValue(const QString& value);
 
 // The level's name as the player reads it: "Klasszikus", "Erős" (in English "Classic", "Strong").
 QString LevelName(PlayerLevel level);

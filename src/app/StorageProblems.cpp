@@ -145,6 +145,33 @@ void StorageProblems::ScoreFileInUse(const QString& file)
               .arg(file));
 }
 
+void StorageProblems::KeptDealNotSaved(const QString& file, int error, const QString& systemText)
+{
+    if (keptDealTold_)
+        return;
+    keptDealTold_ = true;
+    if (TellFolderFault(CauseOf(file, error), file))
+        return;
+    show_(tr("A folyamatban lévő osztás nem menthető ide:\n%1\n%2\n\n"
+             "A játék folytatódik; ha most bezárod az ablakot, ez az osztás elvész.")
+              .arg(file, ReasonInWords(error, systemText)));
+}
+
+void StorageProblems::KeptDealSetAside(const QString& file, SetAsideReason reason)
+{
+    QString why;
+    switch (reason) {
+    case SetAsideReason::Damaged: why = tr("A fájl sérült."); break;
+    case SetAsideReason::Newer: why = tr("A Kebda egy újabb változata mentette."); break;
+    case SetAsideReason::OtherScores:
+        why = tr("Más pontokhoz tartozik: egy másik pontfájlhoz, vagy azóta egy másik ablak elszámolt egy osztást.");
+        break;
+    }
+    show_(tr("Az előző futás félbemaradt osztása nem folytatható:\n%1\n%2\n\n"
+             "A fájlt félretettem (%1.set-aside); a játék a szokott módon indul.")
+              .arg(file, why));
+}
+
 QString StorageProblems::TakeOverQuestion(const QString& file, const QString& host, qint64 process)
 {
     return tr("A pontokat egy másik gépen („%1”, %2. folyamat) futó Kebda zárolta:\n%3\n\n"

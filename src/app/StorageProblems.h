@@ -30,6 +30,12 @@ public:
     // The lock names a process on another machine, which may be long gone: take it over?
     static QString TakeOverQuestion(const QString& file, const QString& host, qint64 process);
 
+    // The deal in progress could not be kept: it goes on in memory. Told once a run.
+    void KeptDealNotSaved(const QString& file, int error, const QString& systemText);
+    // A kept deal that cannot be continued was set aside.
+    enum class SetAsideReason { Damaged, Newer, OtherScores };
+    void KeptDealSetAside(const QString& file, SetAsideReason reason);
+
     // The history cannot be used this time.
     void HistoryUnusable(const QString& path, kebda::HistoryProblem problem, const QString& detail);
     // F3 with no history to show: why.
@@ -48,4 +54,5 @@ private:
     Show show_;
     Cause told_ = Cause::None;    // the folder's fault told in this run of failures
     bool scoreFileFailing_ = false;  // told, and not saved since
+    bool keptDealTold_ = false;
 };

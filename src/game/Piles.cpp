@@ -87,6 +87,7 @@ bool PutDown(GameState& state, Board& board, TableView& view, int pile, int slot
         board.HandVisible[slot] = true;
         view.Refresh();
     }
+    view.CardDropped(pile, slot);
     return legal;
 }
 

@@ -1,14 +1,9 @@
 #include "game/ScoreFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <system_error>
 #include <vector>
 
 namespace kebda {
@@ -39,15 +34,6 @@ std::size_t HexPrefixLength(std::string_view text)
     return 0;
 }
 
-std::string SystemReason(int error)
-{
-    return std::generic_category().message(error);
-}
-
-WriteOutcome WriteFailed(int error)
-{
-    return {false, SystemReason(error), error};
-}
 
 // A line ends at CR, CR LF or a lone LF; EndOfData ends the text.
 std::vector<std::string_view> SplitLines(std::string_view data)
@@ -67,27 +53,6 @@ std::vector<std::string_view> SplitLines(std::string_view data)
     return lines;
 }
 
-// Returns 0 or the errno of the failing call.
-int ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
-{
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    char buffer[4096];
-    int error = 0;
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            error = errno;
-        if (n <= 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    return error;
-}
 
 std::string FormatScore(int score)
 {
@@ -105,91 +70,7 @@ std::string ScoreLines(const PerPlayer<int>& scores)
     return text;
 }
 
-bool WriteAll(int fd, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t n = write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            errno = EIO;
-        if (n <= 0)
-            return false;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
-// The temporary file starts private; the score file keeps the mode it had, or gets the usual one.
-mode_t ModeFor(const std::filesystem::path& path)
-{
-    struct stat old {};
-    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        return old.st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-std::filesystem::path DirectoryOf(const std::filesystem::path& path)
-{
-    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
-
-// So that the rename itself survives a crash; the data is already safe, so a failure here is not reported.
-void SyncDirectory(const std::filesystem::path& directory)
-{
-    const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    fsync(fd);
-    close(fd);
-}
-
-// A score file that is a symbolic link (into a synchronised folder, say) stays one: the
-// file written is the one the chain of links ends at, which need not exist yet.
-int FollowLinks(const std::filesystem::path& path, std::filesystem::path& target)
-{
-    constexpr int MaxLinks = 40;  // as the kernel allows when it resolves a path
-    target = path;
-    for (int links = 0; links < MaxLinks; ++links) {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error)))
-            return 0;
-        const std::filesystem::path linked = std::filesystem::read_symlink(target, error);
-        if (error)
-            return error.value();
-        target = DirectoryOf(target) / linked;
-    }
-    return ELOOP;
-}
-
-// Writes a complete temporary file beside the target and renames it over the target,
-// so a crash or a full disk never leaves a half-written score file.
-WriteOutcome ReplaceFile(const std::filesystem::path& scoreFile, std::string_view text)
-{
-    std::filesystem::path path;
-    if (const int error = FollowLinks(scoreFile, path))
-        return WriteFailed(error);
-    std::string tempName = path.string() + ".tmp-XXXXXX";
-    const int fd = mkstemp(tempName.data());
-    if (fd < 0)
-        return WriteFailed(errno);
-
-    int error = 0;
-    if (fchmod(fd, ModeFor(path)) != 0 || !WriteAll(fd, text) || fsync(fd) != 0)
-        error = errno;
-    if (close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && rename(tempName.c_str(), path.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        unlink(tempName.c_str());
-        return WriteFailed(error);
-    }
-    SyncDirectory(DirectoryOf(path));
-    return {true, {}, 0};
-}
 
 } // namespace
 
@@ -267,7 +148,7 @@ WriteOutcome CreateScoreFile(const std::filesystem::path& path)
 {
     PerPlayer<int> scores;
     scores.fill(StartingScore);
-    return ReplaceFile(path, ScoreLines(scores));
+    return ReplaceWholeFile(path, ScoreLines(scores));
 }
 
 WriteOutcome WriteScoreFile(const std::filesystem::path& path, const PerPlayer<int>& scores,
@@ -276,7 +157,7 @@ WriteOutcome WriteScoreFile(const std::filesystem::path& path, const PerPlayer<i
     std::string text = ScoreLines(scores);
     for (const std::string& picturePath : picturePaths)
         text.append(picturePath).append(LineEnd);
-    return ReplaceFile(path, text);
+    return ReplaceWholeFile(path, text);
 }
 
 } // namespace kebda

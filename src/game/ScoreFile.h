@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/WholeFile.h"
 
 #include <filesystem>
 #include <string>
@@ -31,12 +32,6 @@ struct ReadOutcome {
     int Code = 0;                // and its errno
 };
 
-struct WriteOutcome {
-    bool Ok = false;
-    std::string Error;  // the system's reason, when not Ok
-    int Code = 0;       // and its errno
-};
-
 ReadOutcome ReadScoreFile(const std::filesystem::path& path);
 
 // What ReadScoreFile makes of the file's bytes.
@@ -50,8 +45,7 @@ WriteOutcome CreateScoreFile(const std::filesystem::path& path);
 // file name holds.
 bool PictureNameFits(std::string_view name);
 
-// Replaces the file whole; the old file stays intact unless the new one is complete. When
-// the path is a symbolic link, the file it leads to is replaced and the link stays.
+// Replaces the file whole (ReplaceWholeFile).
 WriteOutcome WriteScoreFile(const std::filesystem::path& path, const PerPlayer<int>& scores,
                             const PerPlayer<std::string>& picturePaths);
 

@@ -26,6 +26,8 @@ public:
     virtual void SavePoint() = 0;
     // A deal has ended, settled or abandoned; after SavePoint when it was settled.
     virtual void DealEnded(const DealFacts& /*deal*/) {}
+    // The human's card of `slot` was dropped on `pile`, taken or not (both change the deal).
+    virtual void CardDropped(int /*pile*/, int /*slot*/) {}
 };
 
 } // namespace kebda

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/GameState.h"
+#include "game/WholeFile.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kebda {
+
+// One thing that changed the deal: a tick of the turn timer, or what the human did.
+struct KeptStep {
+    enum class Kind : char {
+        Tick = 'T',
+        Pass = 'P',  // PASS or a computer's arrow: passes, declines or sells to the best bidder
+        Buy = 'B',   // SL1
+        Sell = 'S',  // an offer button: `a` is the buying seat
+        Drop = 'D',  // the human's card of slot `b` dropped on pile `a`, taken or not
+    };
+    Kind What = Kind::Tick;
+    int a = 0;
+    int b = 0;
+    bool operator==(const KeptStep&) const = default;
+};
+
+// A deal in progress as it can be played again exactly: how it was dealt, and every step
+// since. The rules are deterministic, the computer players too, so replaying the steps on
+// the same deal brings back the same table, auction, transfers and memo.
+struct KeptDeal {
+    static constexpr int Format = 1;
+
+    std::string ScoreFile;             // the score file it belongs to, by its absolute name
+    PerPlayer<int> SavedScores{};      // that file's scores when the deal was dealt
+    std::uint64_t Seed = 0;            // the shuffle's seed
+    int StarterBefore = 0;             // Starter before the deal passed the start on
+    std::string Level;                 // the computer players' level, as the history names it
+    std::vector<KeptStep> Steps;
+    bool operator==(const KeptDeal&) const = default;
+};
+
+std::string FormatKeptDeal(const KeptDeal& deal);
+
+enum class KeptDealStatus { None, Read, Damaged, Newer };
+
+struct KeptDealOutcome {
+    KeptDealStatus Status = KeptDealStatus::None;
+    KeptDeal Deal;  // when Read
+};
+
+// What the file's bytes hold; Damaged for anything that is not a whole kept deal.
+KeptDealOutcome ParseKeptDeal(std::string_view text);
+// None when there is no file.
+KeptDealOutcome ReadKeptDeal(const std::filesystem::path& path);
+// Replaces the file whole, so a crash leaves the deal as it stood after a whole step.
+WriteOutcome WriteKeptDeal(const std::filesystem::path& path, const KeptDeal& deal);
+
+} // namespace kebda

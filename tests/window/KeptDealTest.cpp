@@ -1,0 +1,206 @@
+#include "WindowFixture.h"
+
+#include "ai/Dobas.h"
+#include "game/Piles.h"
+#include "history/DealHistory.h"
+
+#include <functional>
+#include <tuple>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What seat 1 does with the start when it may: keep it (or decline a computer's), sell it
+// to the top seat, or buy it.
+enum class StartChoice { Keep, SellToTheTop, Buy };
+
+// One thing seat 1 does, through the window's own buttons and drop, as a player would.
+void SeatOneActs(TForm1& f, StartChoice choice)
+{
+    kebda::GameState& s = f.S;
+    if (s.Turn == 0) {
+        (choice == StartChoice::Buy && s.StartPrice[1] > 0 ? f.SL1 : f.PASS)->click();
+        return;
+    }
+    if (s.Turn != 1)
+        return;
+    int slot = 0;
+    if (s.StartCard == kebda::NoStartCard) {
+        if (choice == StartChoice::SellToTheTop && s.StartPrice[3] > 0) {
+            f.SL3->click();
+            return;
+        }
+        slot = s.StartChoice[1].Slot;
+    } else {
+        kebda::HandRow copy = s.Hands[1];
+        int scratch = s.CardsLeft[1];
+        s.DebugPlayer = 1;
+        kebda::Dobas(s, f.B, f, copy, scratch);
+        slot = s.LastMove;
+    }
+    if (slot == 0) {
+        f.PASS->click();
+        return;
+    }
+    for (int pile = 1; pile <= 4 && !kebda::PutDown(s, f.B, f, pile, slot); ++pile)
+        ;
+}
+
+// Everything the table shows of a deal.
+auto TableOf(const TForm1& f)
+{
+    const kebda::GameState& s = f.S;
+    return std::tuple(s.Hands, s.PlayedCards, s.CardsLeft, s.Piles, s.Turn, s.Starter, s.Buyer, s.StartPrice,
+                      s.StartCard, s.Scores, s.DealGains, s.SavedScores, f.B.PileCard, f.B.HandTag, f.B.HandVisible,
+                      f.B.Offer, f.B.Pass, f.B.ScoreCaption, f.LevelInPlay());
+}
+
+struct Moment {
+    const char* name;
+    std::uint64_t seed;
+    bool computerStarts;  // a second deal, which the seat on the right starts
+    StartChoice choice;
+    std::function<bool(const kebda::GameState&)> reached;
+};
+
+bool InPlay(const kebda::GameState& s) { return s.StartCard != kebda::NoStartCard && !s.GameOver; }
+
+const Moment Moments[] = {
+    {"before the auction", 3, false, StartChoice::Keep, [](const kebda::GameState&) { return true; }},
+    {"after a sale", 3, false, StartChoice::SellToTheTop,
+     [](const kebda::GameState& s) { return s.Deal.Auction == kebda::AuctionOutcome::Sold; }},
+    {"after a purchase", 5, true, StartChoice::Buy,
+     [](const kebda::GameState& s) { return s.Deal.Auction == kebda::AuctionOutcome::Bought; }},
+    {"a computer to move mid-play", 3, false, StartChoice::Keep,
+     [](const kebda::GameState& s) { return InPlay(s) && s.Deal.Moves >= 6 && s.Turn >= 2 && s.Turn <= 4; }},
+    {"the human to move", 3, false, StartChoice::Keep,
+     [](const kebda::GameState& s) { return InPlay(s) && s.Deal.Moves >= 4 && s.Turn == 1; }},
+    {"a pass pending", 3, false, StartChoice::Keep,
+     [](const kebda::GameState& s) { return InPlay(s) && s.Turn > kebda::PauseTurnOffset; }},
+};
+
+class KeptDeal : public WindowFixture {
+protected:
+    // A window in a folder of its own, its deals shuffled from `seed`.
+    TForm1& OpenIn(const fs::path& folder, std::uint64_t seed)
+    {
+        fs::create_directories(folder);
+        fs::current_path(folder);
+        form = std::make_unique<TForm1>();
+        form->ReportProblem = [this](const QString& text) { problems << text; };
+        form->FlightPaceMicroseconds = 0;
+        form->DealSeed = [seed] { return seed; };
+        form->show();
+        return *form;
+    }
+
+    // Seat 1 and the clock, until the moment (or the deal's end) comes.
+    static void PlayUntil(TForm1& f, const Moment& moment, const std::function<bool(const kebda::GameState&)>& stop)
+    {
+        for (int step = 0; step < 600 && f.GoTimer.Enabled() && !stop(f.S); ++step) {
+            SeatOneActs(f, moment.choice);
+            if (stop(f.S) || !f.GoTimer.Enabled())
+                return;
+            f.GoTimerOn();
+        }
+    }
+
+    static std::vector<kebda::DealFacts> HistoryIn(const fs::path& folder)
+    {
+        kebda::DealHistory history;
+        std::vector<kebda::DealFacts> deals;
+        if (history.Open(QString::fromStdString((folder / "Kebda.db").string())))
+            for (const kebda::HistoryRow& row : history.Load())
+                deals.push_back(row.Deal);
+        return deals;
+    }
+};
+
+} // namespace
+
+// Quit at any moment of a deal and start again: the deal goes on where it stood, and ends as
+// the same deal played straight through, in the scores and in the history.
+TEST_F(KeptDeal, ADealQuitAtAnyMomentGoesOnAndEndsAsIfPlayedStraightThrough)
+{
+    const auto never = [](const kebda::GameState&) { return false; };
+    for (const Moment& moment : Moments) {
+        SCOPED_TRACE(moment.name);
+        const fs::path root = fs::path(dir.path().toStdString()) / moment.name;
+
+        TForm1& straight = OpenIn(root / "straight", moment.seed);
+        if (moment.computerStarts)
+            straight.NewGame();
+        straight.NewGame();
+        PlayUntil(straight, moment, never);
+        ASSERT_TRUE(straight.S.GameOver);
+        const kebda::PerPlayer<int> scores = straight.S.SavedScores;
+        form->close();
+        form.reset();
+
+        TForm1& quit = OpenIn(root / "quit", moment.seed);
+        if (moment.computerStarts)
+            quit.NewGame();
+        quit.NewGame();
+        PlayUntil(quit, moment, moment.reached);
+        ASSERT_TRUE(moment.reached(quit.S)) << "the deal never came to that moment";
+        const auto table = TableOf(quit);
+        quit.close();
+        form.reset();
+
+        TForm1& continued = OpenIn(root / "quit", moment.seed);
+        EXPECT_TRUE(TableOf(continued) == table);
+        EXPECT_EQ(continued.GoTimer.Enabled(), !continued.S.GameOver);
+        PlayUntil(continued, moment, never);
+        ASSERT_TRUE(continued.S.GameOver);
+        EXPECT_EQ(continued.S.SavedScores, scores);
+        form->close();
+        form.reset();
+
+        EXPECT_EQ(HistoryIn(root / "quit"), HistoryIn(root / "straight"));
+        EXPECT_FALSE(fs::exists(root / "quit" / "Kebda.deal"));
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// A kept deal that does not fit is set aside with one message, and start-up goes on as ever.
+TEST_F(KeptDeal, AKeptDealThatDoesNotFitIsSetAsideWithOneMessage)
+{
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string& kept)> spoil;
+        const char* told;
+    } cases[] = {
+        {"damaged", [](const std::string& kept) { return kept.substr(0, kept.size() / 2); }, "sérült"},
+        {"newer", [](const std::string&) { return std::string("Kebda kept deal 99\n"); }, "újabb"},
+        {"another score file's",
+         [](const std::string& kept) {
+             std::string other = kept;
+             other.replace(other.find("score-file ") + 11, 1, "/elsewhere/");
+             return other;
+         },
+         "Más pontokhoz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = fs::path(dir.path().toStdString()) / c.name;
+        TForm1& f = OpenIn(folder, 3);
+        f.NewGame();
+        f.GoTimerOn();
+        f.close();
+        form.reset();
+        std::string kept;
+        ASSERT_EQ(kebda::ReadWholeFile(folder / "Kebda.deal", kept), 0);
+        ASSERT_TRUE(kebda::ReplaceWholeFile(folder / "Kebda.deal", c.spoil(kept)).Ok);
+
+        problems.clear();
+        TForm1& next = OpenIn(folder, 3);
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_TRUE(problems[0].contains(QString::fromUtf8(c.told))) << problems[0].toStdString();
+        EXPECT_EQ(next.S.PaintMode, kebda::PaintOpeningPicture);
+        EXPECT_FALSE(fs::exists(folder / "Kebda.deal"));
+        EXPECT_TRUE(fs::exists(folder / "Kebda.deal.set-aside"));
+        form->close();
+        form.reset();
+    }
+}
