@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/QuitSignals.h"
 #include "language/Translation.h"
 #include "toolkit/MessageBox.h"
 
@@ -17,6 +18,10 @@ int main(int argc, char** argv)
     try {
         language::Apply(language::StartupLanguage());
         TForm1 Form1;
+        QuitOnSignals(app, [&Form1] {
+            Form1.close();
+            QCoreApplication::quit();
+        });
         Form1.OnCreate();
         Form1.show();
         return app.exec();
