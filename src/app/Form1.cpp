@@ -4,6 +4,8 @@
 #include "app/ScoreFileLock.h"
 #include "app/TablePace.h"
 #include "game/LineSink.h"
+#include "game/HeadlessView.h"
+#include "game/KeptDealReplay.h"
 #include "game/NewDeal.h"
 #include "game/ScoreFile.h"
 #include "statistics/StatisticsWindow.h"
@@ -279,14 +281,47 @@ void TForm1::ContinueKeptDeal()
         unfit = Reason::Newer;
     else if (kept.Status != kebda::KeptDealStatus::Read || !level)
         unfit = Reason::Damaged;
-    else if (deal.ScoreFile != S.ScoreFileName || deal.SavedScores != S.SavedScores)
+    else if (deal.ScoreFile != S.ScoreFileName)
         unfit = Reason::OtherScores;
+    else if (deal.SavedScores != S.SavedScores) {
+        if (SettledBeforeTheStop(deal, *level))
+            return;
+        unfit = Reason::OtherScores;
+    }
     if (unfit) {
         keeping_->SetAside();
         storage_.KeptDealSetAside(QString::fromStdString(keeping_->File().string()), *unfit);
         return;
     }
     Replay(deal, *level);
+}
+
+bool TForm1::SettledBeforeTheStop(const kebda::KeptDeal& deal, PlayerLevel level)
+{
+    // Played again on copies, out of sight: a deal whose settlement reached the score file
+    // just before the program stopped ends with the file's scores.
+    kebda::GameState state = S;
+    kebda::Board board = B;
+    state.SavedScores = state.Scores = deal.SavedScores;
+    const std::unique_ptr<kebda::ComputerPlayer> players = MakeComputerPlayer(level);
+    state.Players.fill(players.get());
+    kebda::HeadlessView headless;
+    std::optional<kebda::DealFacts> ended;
+    headless.OnDealEnded = [&ended](const kebda::DealFacts& facts) { ended = facts; };
+    kebda::ReplayKeptDeal(state, board, headless, deal);
+    // A settlement happens in a tick, which is kept only once it is over.
+    if (!ended)
+        kebda::PlayKeptStep(state, board, headless, {kebda::KeptStep::Kind::Tick});
+    if (!ended || ended->Abandoned || state.SavedScores != S.SavedScores)
+        return false;
+    // Its row may not have reached the history: it goes there once.
+    if (kebda::DealHistory* history = history_->History()) {
+        const std::vector<kebda::HistoryRow> rows = history->Load();
+        if (rows.empty() || !(rows.back().Deal == *ended))
+            history_->Record(*ended, deal.Level);
+    }
+    keeping_->Ended();
+    return true;
 }
 
 void TForm1::Replay(const kebda::KeptDeal& deal, PlayerLevel level)

@@ -195,6 +195,9 @@ private:
     // Start-up: a deal the last run left unsettled is played again up to where it stood.
     void ContinueKeptDeal();
     void Replay(const kebda::KeptDeal& deal, PlayerLevel level);
+    // A kept deal that was settled into the score file just before the program stopped: it is
+    // put into the history if it is not there yet, and kept no longer.
+    bool SettledBeforeTheStop(const kebda::KeptDeal& deal, PlayerLevel level);
     void ApplyStep(const kebda::KeptStep& step);
     // The window's caption in the language shown, with the level in play.
     QString CaptionText() const;

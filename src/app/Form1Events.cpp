@@ -3,6 +3,7 @@
 #include "app/SettingsDialog.h"
 #include "game/Auction.h"
 #include "game/Cards.h"
+#include "game/KeptDealReplay.h"
 #include "game/NewDeal.h"
 #include "game/Piles.h"
 #include "game/TurnEngine.h"
@@ -77,18 +78,12 @@ void TForm1::Keep(const kebda::KeptStep& step)
 
 void TForm1::ApplyStep(const kebda::KeptStep& step)
 {
-    using Kind = kebda::KeptStep::Kind;
-    switch (step.What) {
-    case Kind::Tick:
+    const bool tick = step.What == kebda::KeptStep::Kind::Tick;
+    if (tick)
         Accessibility->BeforeTick();
-        kebda::GoTimerOn(S, B, *this);
+    kebda::PlayKeptStep(S, B, *this, step);
+    if (tick)
         Accessibility->AfterTick();
-        break;
-    case Kind::Pass: kebda::PassOnclick(S, B, *this); break;
-    case Kind::Buy: kebda::SL1Click(S, B); break;
-    case Kind::Sell: kebda::Sell(S, B, step.a); break;
-    case Kind::Drop: kebda::PutDown(S, B, *this, step.a, step.b); break;
-    }
 }
 
 void TForm1::CardDropped(int pile, int slot)

@@ -157,7 +157,10 @@ TEST_F(KeptDeal, ADealQuitAtAnyMomentGoesOnAndEndsAsIfPlayedStraightThrough)
         form->close();
         form.reset();
 
-        EXPECT_EQ(HistoryIn(root / "quit"), HistoryIn(root / "straight"));
+        const std::vector<kebda::DealFacts> history = HistoryIn(root / "straight");
+        ASSERT_EQ(history.size(), moment.computerStarts ? 2u : 1u);
+        EXPECT_FALSE(history.back().Abandoned);
+        EXPECT_EQ(HistoryIn(root / "quit"), history);
         EXPECT_FALSE(fs::exists(root / "quit" / "Kebda.deal"));
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
@@ -203,4 +206,50 @@ TEST_F(KeptDeal, AKeptDealThatDoesNotFitIsSetAsideWithOneMessage)
         form->close();
         form.reset();
     }
+}
+
+// Stopped in the middle of a settlement: after the score file was written, before or after
+// the history's row, with the deal still kept. The next start finds the deal settled: its row
+// is in the history once, nothing is kept, and the game starts as usual without a word.
+TEST_F(KeptDeal, ADealSettledJustBeforeTheStopIsInTheHistoryOnce)
+{
+    for (const bool rowWritten : {false, true}) {
+        SCOPED_TRACE(rowWritten ? "after the history's row" : "before the history's row");
+        const fs::path folder = fs::path(dir.path().toStdString()) / (rowWritten ? "after" : "before");
+        TForm1& f = OpenIn(folder, 3);
+        f.NewGame();
+        std::string keptBeforeTheLastTick;
+        for (int step = 0; step < 600 && f.GoTimer.Enabled(); ++step) {
+            SeatOneActs(f, StartChoice::Keep);
+            if (!f.GoTimer.Enabled())
+                break;
+            keptBeforeTheLastTick.clear();
+            ASSERT_EQ(kebda::ReadWholeFile(folder / "Kebda.deal", keptBeforeTheLastTick), 0);
+            f.GoTimerOn();
+        }
+        ASSERT_TRUE(f.S.GameOver);
+        const kebda::PerPlayer<int> settled = f.S.SavedScores;
+        f.close();
+        form.reset();
+        const std::vector<kebda::DealFacts> history = HistoryIn(folder);
+        ASSERT_EQ(history.size(), 1u);
+
+        // As the stop left it: the deal still kept, its row written or not.
+        ASSERT_TRUE(kebda::ReplaceWholeFile(folder / "Kebda.deal", keptBeforeTheLastTick).Ok);
+        if (!rowWritten) {
+            kebda::DealHistory rows;
+            ASSERT_TRUE(rows.Open(QString::fromStdString((folder / "Kebda.db").string())));
+            ASSERT_TRUE(rows.Clear());
+        }
+
+        TForm1& next = OpenIn(folder, 3);
+        EXPECT_EQ(next.S.PaintMode, kebda::PaintOpeningPicture);
+        EXPECT_EQ(next.S.SavedScores, settled);
+        EXPECT_FALSE(fs::exists(folder / "Kebda.deal"));
+        EXPECT_FALSE(fs::exists(folder / "Kebda.deal.set-aside"));
+        next.close();
+        form.reset();
+        EXPECT_EQ(HistoryIn(folder), history);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
