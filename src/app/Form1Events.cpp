@@ -17,6 +17,8 @@
 #include "view/TableAccessibility.h"
 #include "view/TablePainting.h"
 
+#include <tuple>
+
 void TForm1::BindEvents()
 {
     DealSeed = kebda::ClockSeed;
@@ -99,9 +101,13 @@ void TForm1::GoTimerOn()
         return;
     inTick_ = true;
     Accessibility->BeforeTick();
+    const auto before = std::tuple(S.Turn, S.GameOver, B.Pass.Caption, S.Deal.Moves);
     kebda::GoTimerOn(S, B, *this);
     Accessibility->AfterTick();
-    Keep({kebda::KeptStep::Kind::Tick});
+    // While the table waits for the human, the ticks change nothing: the disk is left alone.
+    const bool waited = (S.Turn == 0 || S.Turn == 1) && std::tuple(S.Turn, S.GameOver, B.Pass.Caption, S.Deal.Moves) == before;
+    if (!waited)
+        Keep({kebda::KeptStep::Kind::Tick});
     Refresh();
     inTick_ = false;
 }
