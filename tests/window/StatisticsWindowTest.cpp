@@ -220,6 +220,9 @@ TEST_F(StatisticsReader, ReadsTheFiguresAsATableAndTheSpanBoxByItsLabel)
         ASSERT_EQ(columnHeads.size(), 1);
         EXPECT_EQ(rowHeads[0]->text(QAccessible::Name), QString::fromUtf8(c.rowName));
         EXPECT_EQ(columnHeads[0]->text(QAccessible::Name), QString::fromUtf8(c.columnName));
+        // Qt makes the header cells anew for each question and leaves them to the asker.
+        for (QAccessibleInterface* head : rowHeads + columnHeads)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(head));
     }
 
     // Tab comes into the table and goes on out of it; nothing in it can be edited.
