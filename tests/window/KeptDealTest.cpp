@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "ai/Dobas.h"
+#include "game/ComputerMove.h"
 #include "game/Piles.h"
 #include "history/DealHistory.h"
 
@@ -25,20 +25,11 @@ void SeatOneActs(TForm1& f, StartChoice choice)
     }
     if (s.Turn != 1)
         return;
-    int slot = 0;
-    if (s.StartCard == kebda::NoStartCard) {
-        if (choice == StartChoice::SellToTheTop && s.StartPrice[3] > 0) {
-            f.SL3->click();
-            return;
-        }
-        slot = s.StartChoice[1].Slot;
-    } else {
-        kebda::HandRow copy = s.Hands[1];
-        int scratch = s.CardsLeft[1];
-        s.DebugPlayer = 1;
-        kebda::Dobas(s, f.B, f, copy, scratch);
-        slot = s.LastMove;
+    if (s.StartCard == kebda::NoStartCard && choice == StartChoice::SellToTheTop && s.StartPrice[3] > 0) {
+        f.SL3->click();
+        return;
     }
+    const int slot = kebda::SeatOneAdvice(s, f.B, f);
     if (slot == 0) {
         f.PASS->click();
         return;
@@ -87,12 +78,7 @@ protected:
     {
         fs::create_directories(folder);
         fs::current_path(folder);
-        form = std::make_unique<TForm1>();
-        form->ReportProblem = [this](const QString& text) { problems << text; };
-        form->FlightPaceMicroseconds = 0;
-        form->DealSeed = [seed] { return seed; };
-        form->show();
-        return *form;
+        return Open(seed);
     }
 
     // Seat 1 and the clock, until the moment (or the deal's end) comes.
