@@ -160,7 +160,7 @@ void ErosCardChoiceLate(benchmark::State& bench)
 {
     using kebda::sim::SeatLevel;
     kebda::sim::DealPlayer table({100, 100, 100, 100},
-                                 {SeatLevel::Eros, SeatLevel::Eros, SeatLevel::Eros, SeatLevel::Eros}, 128, 3);
+                                 {SeatLevel::Eros, SeatLevel::Eros, SeatLevel::Eros, SeatLevel::Eros}, 128, 16, 3);
     LatePosition late;
     for (std::uint64_t seed = 5; !late.found; ++seed)
         table.PlayDeal(static_cast<long long>(seed), seed, &late);

@@ -11,13 +11,14 @@ namespace {
 std::string WithoutDealNumber(const std::string& row) { return row.substr(row.find(',')); }
 
 // The command a fault report prints plays its deal again as the run played it: every deal
-// of a run with the stronger player at two seats, a run seed and samples of its own, and
-// scores that carry and get topped up, comes out the same, row for row.
+// of a run with the stronger player at two seats, a run seed and samples of its own (for
+// the start and for each card), and scores that carry and get topped up, comes out the
+// same, row for row.
 TEST(ReplayCommand, PlaysEachDealOfTheRunAgain)
 {
     const std::string work = ::testing::TempDir() + "kebda_replay_";
     const std::vector<std::string> run = {"--deals",  "8",  "--seed",   "9",     "--levels", "klasszikus,eros,klasszikus,eros",
-                                          "--samples", "16", "--scores", "25,100,150,100", "--check"};
+                                          "--samples", "16", "--card-samples", "3", "--scores", "25,100,150,100", "--check"};
     std::vector<std::string> arguments = run;
     arguments.insert(arguments.end(), {"--csv", work + "run.csv"});
     ASSERT_EQ(RunSimulator(arguments, work + "out", work + "err"), 0) << ReadFile(work + "err");

@@ -48,9 +48,9 @@ DealRecord& NoteFacts(const GameState& state, DealRecord& record)
 
 } // namespace
 
-DealPlayer::DealPlayer(const PerPlayer<int>& scores, const PerPlayer<SeatLevel>& levels, int samples,
-                       std::uint64_t seed)
-    : eros_(std::max(1, samples / CardShare), samples, seed)
+DealPlayer::DealPlayer(const PerPlayer<int>& scores, const PerPlayer<SeatLevel>& levels, int startSamples,
+                       int cardSamples, std::uint64_t seed)
+    : eros_(cardSamples, startSamples, seed)
 {
     // As after start-up with a score file holding these scores.
     state_.SavedScores = scores;

@@ -22,18 +22,16 @@ namespace kebda::sim {
 // from deal to deal as at the table.
 class DealPlayer {
 public:
-    // The stronger player samples `samples` deals for the start, this share of them per card.
-    static constexpr int CardShare = 8;
-
     // A deal still running after this many steps (ticks and seat-1 actions) is stuck.
     static constexpr int StepLimit = 1000;
 
     // Seats 2..4 are computer players of their level; seat 1 plays PlaySeatOne, advised by
-    // its level's player. `samples` and `seed` set up the stronger player.
+    // its level's player. The stronger player samples `startSamples` deals to price the
+    // start and `cardSamples` for each card, its guesses drawn from `seed`.
     explicit DealPlayer(const PerPlayer<int>& scores,
                         const PerPlayer<SeatLevel>& levels = {SeatLevel::Policy, SeatLevel::Klasszikus,
                                                               SeatLevel::Klasszikus, SeatLevel::Klasszikus},
-                        int samples = 64, std::uint64_t seed = 0);
+                        int startSamples = 64, int cardSamples = 8, std::uint64_t seed = 0);
 
     // The next deal, its cards shuffled from `seed`.
     DealRecord PlayDeal(long long number, std::uint64_t seed, MoveWatcher* watcher = nullptr);

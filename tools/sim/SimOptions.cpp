@@ -77,7 +77,9 @@ std::string ReplayCommand(const SimOptions& run, std::uint64_t dealSeed, int sta
     // adds are drawn from the deal's seed.
     return std::string("kebda-sim") + (run.check ? " --check" : "") + " --replay " + std::to_string(dealSeed) + ',' +
            std::to_string(starter) + " --scores " + JoinedScores(scores) + " --levels " + JoinedLevels(run.levels) +
-           " --samples " + std::to_string(run.samples) + " --seed " + std::to_string(run.seed);
+           " --samples " + std::to_string(run.samples) +
+           (run.cardSamples > 0 ? " --card-samples " + std::to_string(run.cardSamples) : std::string()) +
+           " --seed " + std::to_string(run.seed);
 }
 
 SimOptions ParseOptions(int argc, const char* const* argv)
@@ -94,7 +96,8 @@ SimOptions ParseOptions(int argc, const char* const* argv)
             continue;
         }
         if (option != "--deals" && option != "--seed" && option != "--scores" && option != "--csv" &&
-            option != "--history" && option != "--replay" && option != "--levels" && option != "--samples" && option != "--jobs")
+            option != "--history" && option != "--replay" && option != "--levels" && option != "--samples" &&
+            option != "--card-samples" && option != "--jobs")
             throw std::invalid_argument("unknown option '" + std::string(option) + "'");
         if (i + 1 >= argc)
             throw std::invalid_argument(std::string(option) + " needs a value");
@@ -122,6 +125,10 @@ SimOptions ParseOptions(int argc, const char* const* argv)
             options.samples = ParseNumber<int>(value, option);
             if (options.samples < 1)
                 throw std::invalid_argument("--samples must be at least 1");
+        } else if (option == "--card-samples") {
+            options.cardSamples = ParseNumber<int>(value, option);
+            if (options.cardSamples < 1)
+                throw std::invalid_argument("--card-samples must be at least 1");
         } else if (option == "--jobs") {
             options.jobs = ParseNumber<int>(value, option);
             if (options.jobs < 1 || options.jobs > 64)
@@ -182,12 +189,14 @@ Options:
   --samples N        deals the stronger player samples to price the start (default
                      64), and an eighth of that (at least 1) for each card it chooses;
                      at the table it samples 5000 per card and 1500 for the start
+  --card-samples N   deals it samples for each card instead of that eighth; the table's
+                     own budget is --samples 1500 --card-samples 5000
   --jobs N           spread the deals over N threads; the output is the same, byte for
                      byte, as with one
   --replay SEED,STARTER
                      play the single deal shuffled from SEED with STARTER holding the
                      start; a violation report prints the whole command that plays its
-                     deal again, with the run's --seed, --levels and --samples
+                     deal again, with the run's --seed, --levels and samples
   --help             show this text
 
 Seat 1 plays by this rule, through the same calls as the window's buttons and drop.

@@ -2,6 +2,7 @@
 
 #include "game/GameState.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -27,10 +28,13 @@ struct SimOptions {
     std::string historyFile;  // empty: no history
     bool check = false;
     PerPlayer<SeatLevel> levels{SeatLevel::Policy, SeatLevel::Klasszikus, SeatLevel::Klasszikus, SeatLevel::Klasszikus};
-    int samples = 64;  // deals the stronger player samples for the start; an eighth per card
+    int samples = 64;      // deals the stronger player samples for the start
+    int cardSamples = 0;   // and for each card; 0: an eighth of `samples`, at least 1
     int jobs = 1;
     bool help = false;
     std::optional<Replay> replay;
+
+    int SamplesPerCard() const { return cardSamples > 0 ? cardSamples : std::max(1, samples / 8); }
 };
 
 // Reads the command line; throws std::invalid_argument with a message for the user.

@@ -72,7 +72,7 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     if (options.levels != SimOptions{}.levels) {
         out << ", levels " << JoinedLevels(options.levels);
         if (std::find(options.levels.begin(), options.levels.end(), SeatLevel::Eros) != options.levels.end())
-            out << ", " << options.samples << " samples";
+            out << ", " << options.samples << " samples for the start, " << options.SamplesPerCard() << " per card";
     }
     out << "\n\n";
 
@@ -83,7 +83,8 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     std::vector<std::unique_ptr<DealPlayer>> players;
     std::vector<std::unique_ptr<DealChecker>> checkers;
     for (int j = 0; j < jobs; ++j) {
-        players.push_back(std::make_unique<DealPlayer>(options.scores, options.levels, options.samples, options.seed));
+        players.push_back(std::make_unique<DealPlayer>(options.scores, options.levels, options.samples,
+                                                       options.SamplesPerCard(), options.seed));
         players.back()->TryRefusedDrops(options.check);
         checkers.push_back(std::make_unique<DealChecker>());
     }
