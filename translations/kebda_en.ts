@@ -402,10 +402,10 @@ You can play in this window too, but the points won here will not be saved, so t
 Ez akkor fordul elő, ha a mappát egy másik gépről másolták vagy szinkronizálták, vagy ha a gép neve megváltozott. Ha azon a gépen már nem fut a Kebda, nyugodtan átveheted a pontokat. Ha még fut, a két ablak felülírhatja egymás pontjait.
 
 Átveszed a pontokat? (Nem: ebben az ablakban játszhatsz, de a pontok nem lesznek elmentve.)</source>
-        <translation>The scores are locked by Kebda on another machine ("%1", process %2):
+        <translation>The scores are locked by Kebda on another machine (&quot;%1&quot;, process %2):
 %3
 
-This happens when the folder was copied or synchronised from another machine, or when the machine was renamed. If Kebda no longer runs on that machine, you can safely take the scores over. If it still runs, the two windows may overwrite each other's points.
+This happens when the folder was copied or synchronised from another machine, or when the machine was renamed. If Kebda no longer runs on that machine, you can safely take the scores over. If it still runs, the two windows may overwrite each other&apos;s points.
 
 Take the scores over? (No: you can play in this window, but the points will not be saved.)</translation>
     </message>
@@ -728,6 +728,137 @@ The file has been set aside (%1.set-aside); the game starts as usual.</translati
     <message>
         <source>Ctrl+D mutatja vagy elrejti.</source>
         <translation>Ctrl+D shows or hides it.</translation>
+    </message>
+    <message>
+        <source>A kezed</source>
+        <translation>Your hand</translation>
+    </message>
+</context>
+<context>
+    <name>TableNarration</name>
+    <message>
+        <source>%1: %2 a %3 sorra.</source>
+        <translation>%1: %2 on the %3 pile.</translation>
+    </message>
+    <message>
+        <source>Passzoltál.</source>
+        <translation>You passed.</translation>
+    </message>
+    <message>
+        <source>%1 passzol.</source>
+        <translation>%1 passes.</translation>
+    </message>
+    <message>
+        <source>Új osztás.</source>
+        <translation>New deal.</translation>
+    </message>
+    <message>
+        <source>%1 %2 pontot</source>
+        <translation>%1 %2 points</translation>
+    </message>
+    <message>
+        <source> Te kezdesz.</source>
+        <translation> You start.</translation>
+    </message>
+    <message>
+        <source> A kezdésért senki sem ajánlott. Tedd le az első lapot.</source>
+        <translation> Nobody offered for the start. Put down your first card.</translation>
+    </message>
+    <message>
+        <source> A kezdésért ajánlott: %1. Eladás a legjobb ajánlatért: E, vagy tedd le az első lapot.</source>
+        <translation> Offers for the start: %1. Sell to the best offer: E, or put down your first card.</translation>
+    </message>
+    <message>
+        <source> %1 kezd.</source>
+        <translation> %1 starts.</translation>
+    </message>
+    <message>
+        <source> A kezdést %1 pontért adja. Megveszed: V, nem veszed meg: P.</source>
+        <translation> The start is yours for %1 points. Buy: V, do not buy: P.</translation>
+    </message>
+    <message>
+        <source> Tovább: P.</source>
+        <translation> Go on: P.</translation>
+    </message>
+    <message>
+        <source>Eladtad a kezdést %1 pontért. %2 kezd.</source>
+        <translation>You sold the start for %1 points. %2 starts.</translation>
+    </message>
+    <message>
+        <source>Megvetted a kezdést %1 pontért. Tedd le az első lapot.</source>
+        <translation>You bought the start for %1 points. Put down your first card.</translation>
+    </message>
+    <message>
+        <source>Nem vetted meg a kezdést. %1 kezd.</source>
+        <translation>You did not buy the start. %1 starts.</translation>
+    </message>
+    <message>
+        <source>Te következel.</source>
+        <translation>Your move.</translation>
+    </message>
+    <message>
+        <source>Most nem te következel.</source>
+        <translation>It is not your move now.</translation>
+    </message>
+    <message>
+        <source>A %1. sor nem veszi el: üres sort csak %2 nyithat.</source>
+        <translation>Pile %1 does not take it: only %2s open an empty pile.</translation>
+    </message>
+    <message>
+        <source>A %1 sor nem veszi el:</source>
+        <translation>The %1 pile does not take it:</translation>
+    </message>
+    <message>
+        <source>%1 betelt.</source>
+        <translation>%1 it is full.</translation>
+    </message>
+    <message>
+        <source>%1 %2 következik.</source>
+        <translation>%1 next is the %2.</translation>
+    </message>
+    <message>
+        <source>%1: egyik sor sem veszi el.</source>
+        <translation>%1: no pile takes it.</translation>
+    </message>
+    <message>
+        <source>A %1. hely üres.</source>
+        <translation>Slot %1 is empty.</translation>
+    </message>
+    <message>
+        <source>Nem passzolhatsz: van lerakható lapod.</source>
+        <translation>You cannot pass: you have a card to play.</translation>
+    </message>
+    <message>
+        <source>Tipp: passzolj (P).</source>
+        <translation>Hint: pass (P).</translation>
+    </message>
+    <message>
+        <source>Az osztás véget ért: te nyertél</source>
+        <translation>The deal is over: you won</translation>
+    </message>
+    <message>
+        <source>Az osztás véget ért: %1 nyert</source>
+        <translation>The deal is over: %1 won</translation>
+    </message>
+    <message>
+        <source>, dupla pontért.</source>
+        <translation>, for double points.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source> Pontok: %1.</source>
+        <translation> Points: %1.</translation>
+    </message>
+    <message>
+        <source> Valakinek 20 alá csökkent a pontja, ezért mindenki 100 pontot kapott.</source>
+        <translation> A score fell below 20, so everyone got 100 points.</translation>
+    </message>
+    <message>
+        <source>A megszakadt osztás folytatódik.</source>
+        <translation>The interrupted deal goes on.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,9 @@ TForm1::TForm1() : Surface(ClientArea)
     Accessibility = std::make_unique<view::TableAccessibility>(*this);
     CreateControls();
     Keyboard = std::make_unique<view::KeyboardPlay>(*this);
+    Accessibility->ServeHand(Keyboard->Hand());
+    // The hand comes first in the chain, as the cards are what the keys mostly play.
+    setTabOrder(&Keyboard->Hand(), Start);
     RetranslateUi();
     memoLines_ = std::make_unique<MemoLines>(*DMemo);
     ApplySavedLevel();
@@ -335,6 +338,7 @@ void TForm1::Replay(const kebda::KeptDeal& deal, PlayerLevel level)
     for (const kebda::KeptStep& step : deal.Steps)
         ApplyStep(step);
     replaying_ = false;
+    Accessibility->DealContinued();
     keeping_->Continued(deal);
     RepaintTable();
 }
@@ -411,6 +415,8 @@ void TForm1::SavePoint()
 
 void TForm1::DealEnded(const kebda::DealFacts& deal)
 {
+    if (!replaying_)
+        Accessibility->DealEnded(deal);
     if (keeping_)
         keeping_->Ended();
     // A window that does not save its scores keeps no history either: its rows would follow

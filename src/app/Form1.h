@@ -133,6 +133,7 @@ public:
     // kebda::TableView
     kebda::LineSink& Memo() override;
     void Refresh() override;
+    void Tell(const QString& sentence) override;
     void RepaintTable() override;
     void FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand) override;
     void LoadPicture() override;

@@ -26,7 +26,7 @@ void TForm1::BindEvents()
     Events.Click = [this] { view::FormOnClick(*this, Pointer()); };
     Events.KeyDown = [this](const QKeyEvent& key) {
         OnKeyDown(key.key(), key.modifiers());
-        return Keyboard->OnKey(key);
+        return Keyboard->OnKey(key) || Accessibility->OnKey(key);
     };
     GoTimer.OnTimer = [this] { GoTimerOn(); };
     Events.ScaleChanged = [this] { OnScaleChanged(); };
@@ -65,11 +65,15 @@ void TForm1::NewGame()
     const std::uint64_t seed = DealSeed();
     const int starterBefore = S.Starter;
     kebda::CardRandom random(seed);
+    Accessibility->DealStarting();
     kebda::NewGame(S, B, *this, random);
+    Accessibility->DealStarted();
     dealLevel_ = levelInPlay_;
     if (keeping_)
         keeping_->Started({S.ScoreFileName, S.SavedScores, seed, starterBefore, LevelValue(dealLevel_).toStdString(), {}});
     Refresh();
+    // The keys play the new deal's cards from here; no key but F2 and F12 deals again.
+    Keyboard->Hand().setFocus();
 }
 
 void TForm1::Keep(const kebda::KeptStep& step)
@@ -90,6 +94,7 @@ void TForm1::ApplyStep(const kebda::KeptStep& step)
 
 void TForm1::CardDropped(int pile, int slot)
 {
+    Accessibility->HumanDropped(pile, B.HandTag[slot], S.Hands[1][slot] == 0);
     Keep({kebda::KeptStep::Kind::Drop, pile, slot});
 }
 
@@ -161,9 +166,11 @@ void TForm1::ShowStatistics()
 
 void TForm1::FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand)
 {
-    Accessibility->ComputerPlayed(S.Turn, card);
-    if (replaying_)
+    if (replaying_) {
+        Accessibility->ComputerPlayed(S.Turn, card);
         return;
+    }
+    Accessibility->ComputerMoved(S.Turn, card);
     Refresh();
     view::FlyCard(*this, fromTop, fromLeft, toTop, toLeft, card, hand);
 }

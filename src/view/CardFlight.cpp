@@ -5,6 +5,9 @@
 #include "view/FlightWindow.h"
 #include "view/TablePainting.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QThread>
 
 namespace view {
@@ -23,6 +26,45 @@ private:
     bool& flag_;
     bool was_;
 };
+
+// While a card flies the window keeps answering the window system and screen readers, but
+// what the player presses or clicks meanwhile does nothing, as the help says.
+class InputDropped : public QObject {
+public:
+    InputDropped() { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputDropped() override { QCoreApplication::instance()->removeEventFilter(this); }
+    InputDropped(const InputDropped&) = delete;
+    InputDropped& operator=(const InputDropped&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// Serves the events that came since the last frame, then sleeps out the frame's pace. The
+// game's timer waits: a tick must not move the table under a flying card.
+void NextFrame(unsigned long pace)
+{
+    QElapsedTimer frame;
+    frame.start();
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    const qint64 left = static_cast<qint64>(pace) - frame.nsecsElapsed() / 1000;
+    if (left > 0)
+        QThread::usleep(static_cast<unsigned long>(left));
+}
 
 kebda::Rect FanSlot(const kebda::FanLayout& fan, int k)
 {
@@ -102,6 +144,8 @@ int FlyWorkBitmap(FlightWindow& form, int fromTop, int fromLeft, int toTop, int 
     const QImage& back = form.Snapshot();
     const QImage& card = form.FlyingCard();
     const unsigned long pace = form.FlightPace();
+    const InputDropped dropped;
+    const qreal factor = table.Factor();
 
     int x = fromLeft;
     int y = fromTop;
@@ -112,8 +156,10 @@ int FlyWorkBitmap(FlightWindow& form, int fromTop, int fromLeft, int toTop, int 
         FlightFrame(canvas, back, card, x, y, toTop, toLeft);
         ++frames;
         table.ShowNow(QRect(std::min(x, x0) - 1, std::min(y, y0), 83, 132));
-        if (pace > 0)
-            QThread::usleep(pace);
+        NextFrame(pace);
+        // A window resized meanwhile has another scale: the table is drawn anew once the card is down.
+        if (table.Factor() != factor)
+            break;
     }
     const QRect lastColumn = toolkit::Span(toLeft - 1, toTop, toLeft, toTop + 131);
     canvas.CopyRect(lastColumn, back, lastColumn);

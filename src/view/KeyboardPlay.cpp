@@ -11,6 +11,7 @@
 #include "view/HumanHand.h"
 #include "view/HelpAndHint.h"
 #include "view/KeyboardWindow.h"
+#include "view/TableNarration.h"
 #include "view/TablePainting.h"
 
 #include <QCoreApplication>
@@ -72,8 +73,13 @@ QString KeyHint(const QString& key)
 
 KeyboardPlay::KeyboardPlay(KeyboardWindow& form)
     : form_(form),
-      frame_(form.Table().AddGraphic<SelectionFrame>(QStringLiteral("Selection"), SelectionFrame::Around(1), false))
+      frame_(form.Table().AddGraphic<SelectionFrame>(QStringLiteral("Selection"), SelectionFrame::Around(1), false)),
+      hand_(new QWidget(&form.Table()))
 {
+    hand_->setObjectName(QStringLiteral("Hand"));
+    hand_->setFocusPolicy(Qt::TabFocus);
+    hand_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hand_->hide();
     qApp->installEventFilter(this);
 }
 
@@ -110,6 +116,10 @@ void KeyboardPlay::Sync()
     if (slot_ != 0)
         frame_->SetBounds(SelectionFrame::Around(slot_));
     frame_->SetVisible(Shown());
+    const kebda::GameState& s = form_.State();
+    hand_->setGeometry(form_.Table().WidgetRect(toolkit::Span(HandSlotLeft(1), HandTop, HandSlotLeft(8) + HandCardWidth,
+                                                              HandTop + HandCardHeight)));
+    hand_->setVisible(s.PaintMode == kebda::PaintTable && form_.Model().HandsInRow);
 
     form_.OfferButton(1)->SetKeyHint(KeyHint(BuyKey()));
     form_.PassControl().SetKeyHint(KeyHint(kebda::PassSells(form_.State()) ? SellKey() : PassKey()));
@@ -138,7 +148,8 @@ bool KeyboardPlay::OnKey(const QKeyEvent& key)
         Select(digit);
     } else if (held == Qt::ShiftModifier && digit >= 1 && digit <= 4) {
         Play(digit);
-    } else if (plain && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
+    } else if (plain && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
+                         (key.key() == Qt::Key_Space && QApplication::focusWidget() == hand_))) {
         Play(0);
     } else if (plain && key.key() == Qt::Key_H) {
         Hint();
@@ -174,6 +185,8 @@ void KeyboardPlay::Select(int slot)
 {
     if (form_.State().Hands[1][slot] != 0)
         slot_ = slot;
+    else
+        form_.Tell(EmptySlotText(slot));
     asked_ = true;
     form_.Refresh();
 }
@@ -193,8 +206,10 @@ void KeyboardPlay::Play(int pile)
     for (int p = pile == 0 ? 1 : pile; p <= (pile == 0 ? 4 : pile) && target == 0; ++p)
         if (kebda::PileTakes(s, b, p, slot))
             target = p;
-    if (target == 0)
+    if (target == 0) {
+        form_.Tell(pile == 0 ? NoPileTakesText(b.HandTag[slot]) : RefusalText(s, pile));
         return;
+    }
 
     // As a drag does at its start: the hint goes, the card leaves the hand.
     b.HintHandVisible = false;
@@ -214,6 +229,8 @@ void KeyboardPlay::Hint()
     form_.Refresh();
     if (const int slot = HelpRightClick(form_.Hints(), Qt::RightButton); slot != 0)
         slot_ = slot;
+    else if (form_.State().Turn == 1 && !form_.State().FirstDeal)
+        form_.Tell(HintToPassText());
     asked_ = true;
     form_.Refresh();
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QKeyEvent;
+class QWidget;
 
 namespace toolkit {
 class GraphicControl;
@@ -18,7 +19,8 @@ class KeyboardWindow;
 // 1–8 for a slot) and is framed on the table; Enter plays the selected card on the first
 // pile that takes it, Shift with 1–4 on that pile. The card flies there as a computer's card
 // does and is put down by the same rule as a dropped one; a card no pile takes stays where it
-// is. V buys the start, E sells it, P passes, H shows the hint and selects its card.
+// is; Space does as Enter where the hand has the focus. V buys the start, E sells it, P
+// passes, H shows the hint and selects its card. What a key cannot do is said.
 // The frame shows only after a key has asked for it and hides while the mouse is in use.
 class KeyboardPlay : public QObject {
 public:
@@ -31,6 +33,10 @@ public:
     // Follows the table after every change: the selection leaves played slots, the frame
     // stands around the selected card, the buttons' tooltips name their keys.
     void Sync();
+
+    // Holds the keyboard's focus while the hand is played from the keys, so that no key
+    // meant for a card reaches a button; it lies over the hand and lets the pointer through.
+    QWidget& Hand() const { return *hand_; }
 
     // The hand slot selected, 0 when the hand holds no card; and whether the frame shows it.
     int Slot() const { return slot_; }
@@ -53,6 +59,7 @@ private:
 
     KeyboardWindow& form_;
     toolkit::GraphicControl* frame_;
+    QWidget* hand_;
     int slot_ = 1;
     bool asked_ = false;  // a key asked for the selection since the mouse was last used
     bool tipShown_ = false;  // a button's hint shown by its key

@@ -4,6 +4,7 @@
 #include "game/GameState.h"
 #include "game/TableView.h"
 
+class QString;
 class QWidget;
 
 namespace toolkit {
@@ -37,6 +38,8 @@ public:
     virtual QWidget& MemoControl() const = 0;
     // Puts the model on the controls and paints what changed.
     virtual void Refresh() = 0;
+    // Says at once, to a screen reader, what the keys could not do.
+    virtual void Tell(const QString& sentence) = 0;
 };
 
 } // namespace view

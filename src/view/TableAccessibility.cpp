@@ -9,10 +9,16 @@
 #include "view/AccessibleWindow.h"
 #include "view/HumanHand.h"
 #include "view/KeyboardPlay.h"
+#include "view/TableNarration.h"
 
 #include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QStringList>
+#include <QWidget>
 
 #include <unordered_map>
 #include <vector>
@@ -20,52 +26,6 @@
 namespace view {
 
 namespace {
-
-const char* const RankNames[] = {
-    QT_TRANSLATE_NOOP("TableAccessibility", "hetes"),  QT_TRANSLATE_NOOP("TableAccessibility", "nyolcas"),
-    QT_TRANSLATE_NOOP("TableAccessibility", "kilences"), QT_TRANSLATE_NOOP("TableAccessibility", "tízes"),
-    QT_TRANSLATE_NOOP("TableAccessibility", "alsó"),   QT_TRANSLATE_NOOP("TableAccessibility", "felső"),
-    QT_TRANSLATE_NOOP("TableAccessibility", "király"), QT_TRANSLATE_NOOP("TableAccessibility", "ász")};
-const char* const SuitNames[] = {
-    QT_TRANSLATE_NOOP("TableAccessibility", "Makk"), QT_TRANSLATE_NOOP("TableAccessibility", "Piros"),
-    QT_TRANSLATE_NOOP("TableAccessibility", "Tök"), QT_TRANSLATE_NOOP("TableAccessibility", "Zöld")};
-
-// The names above in the language shown.
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("TableAccessibility", text);
-}
-
-// Seats as a sentence starts with them, and after "a"/"az" inside one.
-QString SeatName(int seat)
-{
-    static const char* const names[] = {
-        QT_TRANSLATE_NOOP("TableAccessibility", "Te"), QT_TRANSLATE_NOOP("TableAccessibility", "Jobb oldali játékos"),
-        QT_TRANSLATE_NOOP("TableAccessibility", "Szemközti játékos"),
-        QT_TRANSLATE_NOOP("TableAccessibility", "Bal oldali játékos")};
-    return Translated(names[seat - 1]);
-}
-
-QString SeatInSentence(int seat)
-{
-    static const char* const names[] = {
-        QT_TRANSLATE_NOOP("TableAccessibility", "te"), QT_TRANSLATE_NOOP("TableAccessibility", "a jobb oldali játékos"),
-        QT_TRANSLATE_NOOP("TableAccessibility", "a szemközti játékos"),
-        QT_TRANSLATE_NOOP("TableAccessibility", "a bal oldali játékos")};
-    return Translated(names[seat - 1]);
-}
-
-QString Capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
-QString Signed(int value)
-{
-    return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
-}
 
 QString TurnText(const AccessibleWindow& form)
 {
@@ -105,13 +65,13 @@ QString HandCardDescription(int slot)
     return QCoreApplication::translate("TableAccessibility", "A kezedben, %1. hely. Kiválasztás: nyilak vagy számok, lerakás: Enter.").arg(slot);
 }
 
-enum class ItemKind { HandCard, Pile, Score, Frame, Status };
+enum class ItemKind { HandCard, Pile, Score, Frame, Status, Notice };
 
 // A picture on the canvas, as a screen reader sees it: a child of the window with no widget.
 class TableItem : public QAccessibleInterface {
 public:
-    TableItem(const TableAccessibility& reader, QAccessibleInterface& table, ItemKind kind, int index)
-        : reader_(reader), form_(reader.Window()), table_(table), kind_(kind), index_(index)
+    TableItem(const TableAccessibility& reader, QAccessibleInterface& parent, ItemKind kind, int index)
+        : reader_(reader), form_(reader.Window()), table_(parent), kind_(kind), index_(index)
     {
     }
 
@@ -120,10 +80,20 @@ public:
     QWindow* window() const override { return table_.window(); }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return &table_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index >= 0 && index < childCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
+    }
+    int childCount() const override { return static_cast<int>(children_.size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (std::size_t k = 0; k < children_.size(); ++k)
+            if (children_[k] == child)
+                return static_cast<int>(k);
+        return -1;
+    }
     void setText(QAccessible::Text, const QString&) override {}
+    void Adopt(TableItem* child) { children_.push_back(child); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -146,6 +116,8 @@ public:
             if (t == QAccessible::Name || t == QAccessible::Value)
                 return reader_.StatusText();
             return QString();
+        case ItemKind::Notice:
+            return t == QAccessible::Name ? reader_.NoticeText(index_) : QString();
         }
         return QString();
     }
@@ -158,7 +130,8 @@ public:
         case ItemKind::Pile: r = form_.PileImage(index_)->Bounds(); break;
         case ItemKind::Score: r = form_.ScoreLabel(index_)->Bounds(); break;
         case ItemKind::Frame: r = form_.PictureFrame(index_)->Bounds(); break;
-        case ItemKind::Status: r = QRect(QPoint(0, 0), form_.Table().ClientSize()); break;
+        case ItemKind::Status:
+        case ItemKind::Notice: r = QRect(QPoint(0, 0), form_.Table().ClientSize()); break;
         }
         // Table units to the screen, at whatever size the table is shown.
         const toolkit::Surface& table = form_.Table();
@@ -174,6 +147,7 @@ public:
         case ItemKind::Score: return QAccessible::StaticText;
         case ItemKind::Frame: return QAccessible::Graphic;
         case ItemKind::Status: return QAccessible::StatusBar;
+        case ItemKind::Notice: return QAccessible::Notification;
         }
         return QAccessible::NoRole;
     }
@@ -195,6 +169,7 @@ public:
         case ItemKind::Score: state.invisible = !form_.ScoreLabel(index_)->Visible(); break;
         case ItemKind::Frame: state.invisible = !form_.PictureFrame(index_)->Visible(); break;
         case ItemKind::Status: break;
+        case ItemKind::Notice: state.invisible = reader_.NoticeText(index_).isEmpty(); break;
         }
         return state;
     }
@@ -208,67 +183,30 @@ private:
     QAccessibleInterface& table_;
     ItemKind kind_;
     int index_;
+    std::vector<TableItem*> children_;
 };
 
-// The window: its widgets' interfaces first, then the pictures of the table.
-class TableInterface : public QAccessibleWidget {
+// Owns the items it registers with Qt, which hands them out by id.
+class ItemSet {
 public:
-    explicit TableInterface(const TableAccessibility& reader)
-        : QAccessibleWidget(&reader.Window().Table(), QAccessible::Window)
-    {
-        auto add = [&](ItemKind kind, int from, int to) {
-            for (int index = from; index <= to; ++index) {
-                auto* item = new TableItem(reader, *this, kind, index);
-                items_.push_back(item);
-                ids_.push_back(QAccessible::registerAccessibleInterface(item));
-            }
-        };
-        add(ItemKind::Status, 1, 1);
-        add(ItemKind::HandCard, 1, 8);
-        add(ItemKind::Pile, 1, 4);
-        add(ItemKind::Score, 1, 4);
-        add(ItemKind::Frame, 1, 4);
-    }
-
-    ~TableInterface() override
+    ItemSet() = default;
+    ItemSet(const ItemSet&) = delete;
+    ItemSet& operator=(const ItemSet&) = delete;
+    ~ItemSet()
     {
         for (QAccessible::Id id : ids_)
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + static_cast<int>(items_.size()); }
-
-    QAccessibleInterface* child(int index) const override
+    TableItem* Add(const TableAccessibility& reader, QAccessibleInterface& parent, ItemKind kind, int index)
     {
-        const int widgets = QAccessibleWidget::childCount();
-        if (index < widgets)
-            return QAccessibleWidget::child(index);
-        const auto item = static_cast<std::size_t>(index - widgets);
-        return item < items_.size() ? items_[item] : nullptr;
+        auto* item = new TableItem(reader, parent, kind, index);
+        items_.push_back(item);
+        ids_.push_back(QAccessible::registerAccessibleInterface(item));
+        return item;
     }
 
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (std::size_t k = 0; k < items_.size(); ++k)
-            if (items_[k] == child)
-                return QAccessibleWidget::childCount() + static_cast<int>(k);
-        return QAccessibleWidget::indexOfChild(child);
-    }
-
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        // The buttons and the memo lie above the canvas.
-        for (int k = 0; k < QAccessibleWidget::childCount(); ++k) {
-            QAccessibleInterface* widget = QAccessibleWidget::child(k);
-            if (widget && !widget->state().invisible && widget->rect().contains(x, y))
-                return widget;
-        }
-        // Topmost first: a hand card lies over the table, the status covers it all.
-        for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-            if ((*it)->Kind() != ItemKind::Status && !(*it)->state().invisible && (*it)->rect().contains(x, y))
-                return *it;
-        return nullptr;
-    }
+    const std::vector<TableItem*>& Items() const { return items_; }
 
     TableItem* Item(ItemKind kind, int index) const
     {
@@ -283,6 +221,121 @@ private:
     std::vector<QAccessible::Id> ids_;
 };
 
+// The hand: a list of its cards under the widget that has the focus while it is played from
+// the keys.
+class HandInterface : public QAccessibleWidget {
+public:
+    HandInterface(const TableAccessibility& reader, QWidget& hand) : QAccessibleWidget(&hand, QAccessible::List)
+    {
+        for (int slot = 1; slot <= 8; ++slot)
+            cards_.Add(reader, *this, ItemKind::HandCard, slot);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QCoreApplication::translate("TableAccessibility", "A kezed");
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return static_cast<int>(cards_.Items().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index >= 0 && index < childCount() ? cards_.Items()[static_cast<std::size_t>(index)] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (std::size_t k = 0; k < cards_.Items().size(); ++k)
+            if (cards_.Items()[k] == child)
+                return static_cast<int>(k);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (auto it = cards_.Items().rbegin(); it != cards_.Items().rend(); ++it)
+            if (!(*it)->state().invisible && (*it)->rect().contains(x, y))
+                return *it;
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        for (TableItem* card : cards_.Items())
+            if (card->state().focused)
+                return card;
+        return nullptr;
+    }
+
+    TableItem* Card(int slot) const { return cards_.Item(ItemKind::HandCard, slot); }
+
+private:
+    ItemSet cards_;
+};
+
+// The window: its widgets' interfaces first, then the pictures of the table.
+class TableInterface : public QAccessibleWidget {
+public:
+    explicit TableInterface(const TableAccessibility& reader)
+        : QAccessibleWidget(&reader.Window().Table(), QAccessible::Window)
+    {
+        TableItem* status = items_.Add(reader, *this, ItemKind::Status, 1);
+        for (int index = 1; index <= 4; ++index)
+            items_.Add(reader, *this, ItemKind::Pile, index);
+        for (int index = 1; index <= 4; ++index)
+            items_.Add(reader, *this, ItemKind::Score, index);
+        for (int index = 1; index <= 4; ++index)
+            items_.Add(reader, *this, ItemKind::Frame, index);
+        for (int index = 0; index < TableAccessibility::NoticeCount; ++index)
+            status->Adopt(notices_.Add(reader, *status, ItemKind::Notice, index));
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + static_cast<int>(items_.Items().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        const auto item = static_cast<std::size_t>(index - widgets);
+        return item < items_.Items().size() ? items_.Items()[item] : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (std::size_t k = 0; k < items_.Items().size(); ++k)
+            if (items_.Items()[k] == child)
+                return QAccessibleWidget::childCount() + static_cast<int>(k);
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        // The buttons and the memo lie above the canvas; the hand's widget lets the pointer
+        // through to its cards.
+        for (int k = 0; k < QAccessibleWidget::childCount(); ++k) {
+            QAccessibleInterface* widget = QAccessibleWidget::child(k);
+            if (widget && !widget->state().invisible && widget->rect().contains(x, y)) {
+                if (auto* hand = dynamic_cast<HandInterface*>(widget))
+                    return hand->childAt(x, y);
+                return widget;
+            }
+        }
+        // Topmost first; the status covers it all.
+        for (auto it = items_.Items().rbegin(); it != items_.Items().rend(); ++it)
+            if ((*it)->Kind() != ItemKind::Status && !(*it)->state().invisible && (*it)->rect().contains(x, y))
+                return *it;
+        return nullptr;
+    }
+
+    TableItem* Item(ItemKind kind, int index) const
+    {
+        return kind == ItemKind::Notice ? notices_.Item(kind, index) : items_.Item(kind, index);
+    }
+
+private:
+    ItemSet items_;
+    ItemSet notices_;
+};
+
 // The windows a TableAccessibility serves, by their widget.
 std::unordered_map<const QObject*, const TableAccessibility*>& Readers()
 {
@@ -293,7 +346,12 @@ std::unordered_map<const QObject*, const TableAccessibility*>& Readers()
 QAccessibleInterface* TableFactory(const QString&, QObject* object)
 {
     const auto found = Readers().find(object);
-    return found != Readers().end() ? new TableInterface(*found->second) : nullptr;
+    if (found == Readers().end())
+        return nullptr;
+    const TableAccessibility& reader = *found->second;
+    if (object == &reader.Window().Table())
+        return new TableInterface(reader);
+    return new HandInterface(reader, *static_cast<QWidget*>(object));
 }
 
 void Name(QWidget& widget, const QString& name, const QString& description)
@@ -317,43 +375,6 @@ QString WithKey(const QString& hint, const QString& key)
 
 } // namespace
 
-QString CardName(int card)
-{
-    if (card < 1 || card > kebda::CardCount)
-        return QString();
-    return QCoreApplication::translate("TableAccessibility", "%1 %2", "a card's name: suit, rank")
-        .arg(Translated(SuitNames[kebda::SuitOf(card) - 1]), Translated(RankNames[kebda::RankOf(card) - 1]));
-}
-
-QString PileText(const AccessibleWindow& form, int pile)
-{
-    const kebda::GameState& s = form.State();
-    const kebda::PileRecord& record = s.Piles[pile];
-    if (record.First == 0) {
-        // Before the deal's first card (and before the first deal) no rank is fixed yet.
-        if (s.StartCard < 1 || s.StartCard > kebda::CardCount)
-            return QCoreApplication::translate("TableAccessibility", "%1. sor: üres, bármelyik lap nyithatja").arg(pile);
-        return QCoreApplication::translate("TableAccessibility", "%1. sor: üres, nyitólap: bármelyik %2")
-            .arg(pile)
-            .arg(Translated(RankNames[kebda::RankOf(s.StartCard) - 1]));
-    }
-    // The top card by its name: spoken, short codes such as "PA" (alsó) and "PÁ" (ász) sound alike.
-    const QString text = QCoreApplication::translate("TableAccessibility", "%1 sor: %2").arg(Translated(SuitNames[kebda::SuitOf(record.First) - 1]),
-                                                           CardName(form.Model().PileCard[pile]));
-    if (record.Count >= 8)
-        return text + QCoreApplication::translate("TableAccessibility", ", betelt");
-    return text + QCoreApplication::translate("TableAccessibility", ", következik %1").arg(CardName(record.Next));
-}
-
-QString ScoreText(const AccessibleWindow& form, int seat)
-{
-    const kebda::GameState& s = form.State();
-    QString text = QCoreApplication::translate("TableAccessibility", "%1: %2 pont").arg(SeatName(seat)).arg(s.Scores[seat]);
-    if (s.DealGains[seat] != 0)
-        text += QStringLiteral(" (%1)").arg(Signed(s.DealGains[seat]));
-    return text;
-}
-
 TableAccessibility::TableAccessibility(AccessibleWindow& form) : form_(form)
 {
     static const bool installed = [] {
@@ -371,6 +392,25 @@ TableAccessibility::~TableAccessibility()
     if (QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&form_.Table()))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(table));
     Readers().erase(&form_.Table());
+    if (hand_) {
+        if (QAccessibleInterface* hand = QAccessible::queryAccessibleInterface(hand_))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(hand));
+        Readers().erase(hand_);
+    }
+}
+
+void TableAccessibility::ServeHand(QWidget& hand)
+{
+    hand_ = &hand;
+    // An interface Qt made for the widget before it was ours would hide the cards.
+    if (QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(hand_))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(plain));
+    Readers()[hand_] = this;
+}
+
+QString TableAccessibility::NoticeText(int index) const
+{
+    return notices_[static_cast<std::size_t>(index)];
 }
 
 QString TableAccessibility::StatusText() const
@@ -391,6 +431,13 @@ void TableAccessibility::ComputerPlayed(int seat, int card)
     lastCard_ = card;
 }
 
+void TableAccessibility::ComputerMoved(int seat, int card)
+{
+    ComputerPlayed(seat, card);
+    if (!dealing_)
+        Tell(MoveText(seat, card));
+}
+
 void TableAccessibility::BeforeTick()
 {
     tickTurn_ = form_.State().Turn;
@@ -403,6 +450,7 @@ void TableAccessibility::AfterTick()
     if (tickTurn_ >= 2 && tickTurn_ <= 4 && s.LastMove == 0 && !s.GameOver) {
         lastSeat_ = tickTurn_;
         lastCard_ = 0;
+        Tell(PassText(tickTurn_));
     }
     tickTurn_ = 0;
 }
@@ -422,6 +470,136 @@ void TableAccessibility::Sync()
     // Events only while a screen reader listens; without one, Qt would drop them anyway.
     if ((statusChanged || selected) && QAccessible::isActive())
         Announce(statusChanged, selected);
+    Observe();
+    Flush();
+}
+
+TableAccessibility::Seen TableAccessibility::Now() const
+{
+    const kebda::GameState& s = form_.State();
+    return {s.Turn, s.Deal.Auction, s.CardsLeft[1], s.StartCard, form_.Model().Pass.Enabled, s.GameOver};
+}
+
+void TableAccessibility::Observe()
+{
+    const Seen now = Now();
+    const Seen was = seen_;
+    seen_ = now;
+    const kebda::GameState& s = form_.State();
+    if (dealing_ || s.PaintMode != kebda::PaintTable || now.gameOver)
+        return;
+    if (now.auction != was.auction) {
+        if (now.auction == kebda::AuctionOutcome::Sold)
+            Tell(SaleText(s.Deal.OtherSeat, s.Deal.Price));
+        else if (now.auction == kebda::AuctionOutcome::Bought)
+            Tell(PurchaseText(s.Deal.Price));
+    } else if (was.turn == 0 && now.turn != 0) {
+        Tell(DeclineText(s.Starter));
+    }
+    const bool inPlay = now.startCard != kebda::NoStartCard && was.startCard != kebda::NoStartCard;
+    if (inPlay && was.turn == 1 && now.turn != 1 && now.cardsLeft == was.cardsLeft)
+        Tell(PassText(1));
+    if (inPlay && now.turn == 1 && was.passEnabled && !now.passEnabled)
+        Tell(PassRefusedText());
+    if (inPlay && now.turn == 1 && was.turn != 1)
+        Tell(YourMoveText());
+}
+
+void TableAccessibility::Tell(const QString& sentence)
+{
+    pending_.push_back(sentence);
+}
+
+void TableAccessibility::Say(const QString& sentence)
+{
+    Tell(sentence);
+    Flush();
+}
+
+void TableAccessibility::Flush()
+{
+    if (pending_.empty())
+        return;
+    QString text;
+    for (const QString& sentence : pending_)
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + sentence;
+    pending_.clear();
+    announcements_.push_back(text);
+    // Enough for a whole deal and more, for the keys that ask again and for tests.
+    if (announcements_.size() > 400)
+        announcements_.pop_front();
+
+    const int notice = nextNotice_;
+    nextNotice_ = (nextNotice_ + 1) % NoticeCount;
+    notices_[static_cast<std::size_t>(notice)] = text;
+    if (!QAccessible::isActive())
+        return;
+    auto* table = dynamic_cast<TableInterface*>(QAccessible::queryAccessibleInterface(&form_.Table()));
+    if (!table)
+        return;
+    QAccessibleEvent shown(table->Item(ItemKind::Notice, notice), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void TableAccessibility::DealStarting()
+{
+    dealing_ = true;
+    pending_.clear();
+}
+
+void TableAccessibility::DealStarted()
+{
+    dealing_ = false;
+    seen_ = Now();
+    Tell(AuctionText(form_.State()));
+}
+
+void TableAccessibility::DealContinued()
+{
+    pending_.clear();
+    seen_ = Now();
+    Tell(ContinuedText());
+}
+
+void TableAccessibility::HumanDropped(int pile, int card, bool taken)
+{
+    if (dealing_)
+        return;
+    Tell(taken ? MoveText(1, card) : RefusalText(form_.State(), pile));
+}
+
+void TableAccessibility::DealEnded(const kebda::DealFacts& deal)
+{
+    if (!deal.Abandoned && !dealing_)
+        Tell(ResultText(deal));
+}
+
+QString TableAccessibility::RepeatKey() { return QStringLiteral("R"); }
+QString TableAccessibility::ScoresKey() { return QStringLiteral("A"); }
+QString TableAccessibility::PilesKey() { return QStringLiteral("S"); }
+
+bool TableAccessibility::OnKey(const QKeyEvent& key)
+{
+    // Letters typed into the memo stay text.
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || QApplication::focusWidget() == &form_.MemoControl())
+        return false;
+    const QString pressed = QKeySequence(key.key()).toString();
+    if (pressed == RepeatKey()) {
+        Say(announcements_.empty() ? StatusText() : announcements_.back());
+    } else if (pressed == ScoresKey()) {
+        QStringList scores;
+        for (int seat = 1; seat <= 4; ++seat)
+            scores << ScoreText(form_, seat);
+        Say(scores.join(QStringLiteral(". ")) + u'.');
+    } else if (pressed == PilesKey() && form_.State().PaintMode == kebda::PaintTable) {
+        QStringList piles;
+        for (int pile = 1; pile <= 4; ++pile)
+            piles << PileText(form_, pile);
+        Say(piles.join(QStringLiteral(". ")) + u'.');
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void TableAccessibility::NameControls()
@@ -453,8 +631,9 @@ void TableAccessibility::Announce(bool status, bool selection)
         QAccessibleEvent named(table->Item(ItemKind::Status, 1), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
     }
-    if (selection) {
-        QAccessibleEvent focus(table->Item(ItemKind::HandCard, announcedSlot_), QAccessible::Focus);
+    auto* hand = hand_ ? dynamic_cast<HandInterface*>(QAccessible::queryAccessibleInterface(hand_)) : nullptr;
+    if (selection && hand) {
+        QAccessibleEvent focus(hand->Card(announcedSlot_), QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
 }

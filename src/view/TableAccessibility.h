@@ -1,6 +1,17 @@
 #pragma once
 
+#include "view/TableNames.h"
+
+#include "game/DealFacts.h"
+
 #include <QString>
+
+#include <array>
+#include <deque>
+#include <vector>
+
+class QKeyEvent;
+class QWidget;
 
 namespace view {
 
@@ -9,13 +20,6 @@ class AccessibleWindow;
 // What a screen reader reads of the table, in Hungarian. The window's controls get names and
 // descriptions; the pictures drawn on the canvas (the hand, the piles, the scores) and a
 // status line become children of the window's accessible interface.
-
-// "Piros király", "Makk hetes".
-QString CardName(int card);
-// "Makk sor: Makk tízes, következik Makk alsó"; an empty pile tells which rank opens it.
-QString PileText(const AccessibleWindow& form, int pile);
-// "Te: 104 pont (+4)", "Jobb oldali játékos: 96 pont (-4)".
-QString ScoreText(const AccessibleWindow& form, int seat);
 
 class TableAccessibility {
 public:
@@ -27,12 +31,18 @@ public:
 
     AccessibleWindow& Window() const { return form_; }
 
+    // The widget that holds the keyboard's focus while the hand is played from the keys: a
+    // screen reader finds the hand's cards under it.
+    void ServeHand(QWidget& hand);
+
     // Whose turn it is and what the last computer did.
     QString StatusText() const;
 
     // A computer's card is about to fly; a tick in which the computer to move put down no
-    // card was its pass.
+    // card was its pass. ComputerMoved also tells it; ComputerPlayed, for a deal played
+    // again in silence, only remembers it for the status.
     void ComputerPlayed(int seat, int card);
+    void ComputerMoved(int seat, int card);
     void BeforeTick();
     void AfterTick();
 
@@ -42,7 +52,46 @@ public:
     // The status as last announced, or as it would have been with a screen reader listening.
     const QString& AnnouncedStatus() const { return announcedStatus_; }
 
+    // What a sighted player sees happen is told as it happens: queued sentences go out at the
+    // next Sync, together, as one announcement; Say sends at once.
+    void Tell(const QString& sentence);
+    void Say(const QString& sentence);
+    // A deal is being dealt: what its dealing changes is not news. Then its auction is.
+    void DealStarting();
+    void DealStarted();
+    // A deal played again at start-up: its moves were told in the run that played them.
+    void DealContinued();
+    void HumanDropped(int pile, int card, bool taken);
+    void DealEnded(const kebda::DealFacts& deal);
+    // R repeats the last announcement, A reads the scores, S the piles; true when used.
+    bool OnKey(const QKeyEvent& key);
+    static QString RepeatKey();
+    static QString ScoresKey();
+    static QString PilesKey();
+
+    // The announcements so far, the latest last (a bounded number of them).
+    const std::deque<QString>& Announcements() const { return announcements_; }
+    // The ring of notices that carries them to a screen reader.
+    QString NoticeText(int index) const;
+
+    // Announcements go out through a ring of notices under the status line: a screen reader
+    // speaks a status line's notice as it shows, reading its name when the event arrives, so
+    // the next announcement must not rename one not read yet.
+    static constexpr int NoticeCount = 8;
+
 private:
+    // Who moves, the auction's outcome and passes, as they differ from the last Sync.
+    struct Seen {
+        int turn = 0;
+        kebda::AuctionOutcome auction = kebda::AuctionOutcome::Kept;
+        int cardsLeft = 0;
+        int startCard = 0;
+        bool passEnabled = false;
+        bool gameOver = false;
+    };
+    Seen Now() const;
+    void Observe();
+    void Flush();
     void NameControls();
     void Announce(bool status, bool selection);
 
@@ -52,6 +101,13 @@ private:
     int tickTurn_ = 0;
     QString announcedStatus_;
     int announcedSlot_ = 0;
+    Seen seen_;
+    bool dealing_ = false;
+    std::vector<QString> pending_;
+    std::deque<QString> announcements_;
+    std::array<QString, NoticeCount> notices_;
+    int nextNotice_ = 0;
+    QWidget* hand_ = nullptr;
 };
 
 } // namespace view

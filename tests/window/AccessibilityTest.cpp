@@ -5,11 +5,14 @@
 #include "game/Auction.h"
 #include "game/ScoreBoard.h"
 #include "language/Translation.h"
+#include "view/KeyboardPlay.h"
 #include "view/TableAccessibility.h"
 
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <deque>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -25,23 +28,37 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace {
 
-// The window's children as a screen reader walks them, by role and then by name.
+// The window's tree as a screen reader walks it, depth first.
+void Walk(QAccessibleInterface* item, std::vector<QAccessibleInterface*>& found)
+{
+    for (int k = 0; k < item->childCount(); ++k) {
+        found.push_back(item->child(k));
+        Walk(item->child(k), found);
+    }
+}
+
+std::vector<QAccessibleInterface*> Descendants(TForm1& f)
+{
+    std::vector<QAccessibleInterface*> found;
+    Walk(QAccessible::queryAccessibleInterface(&f), found);
+    return found;
+}
+
+// By role and then by name.
 std::vector<QAccessibleInterface*> Children(TForm1& f, QAccessible::Role role)
 {
     std::vector<QAccessibleInterface*> found;
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&f);
-    for (int k = 0; k < window->childCount(); ++k)
-        if (window->child(k)->role() == role)
-            found.push_back(window->child(k));
+    for (QAccessibleInterface* item : Descendants(f))
+        if (item->role() == role)
+            found.push_back(item);
     return found;
 }
 
 QAccessibleInterface* Named(TForm1& f, const QString& name)
 {
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&f);
-    for (int k = 0; k < window->childCount(); ++k)
-        if (window->child(k)->text(QAccessible::Name) == name)
-            return window->child(k);
+    for (QAccessibleInterface* item : Descendants(f))
+        if (item->text(QAccessible::Name) == name)
+            return item;
     return nullptr;
 }
 
@@ -331,4 +348,155 @@ TEST_F(Accessibility, AWholeDealAnnouncesOnlyWhatAScreenReaderTakes)
     // The status is still announced, to the deal's end.
     ASSERT_FALSE(statuses.empty());
     EXPECT_EQ(statuses.back(), f.Accessibility->StatusText());
+}
+
+namespace {
+
+// Seat 1 as a blind player plays: the hint's card with Enter, else a pass; P also declines
+// to buy the start.
+void PlayByEar(TForm1& f)
+{
+    for (int ticks = 0; f.GoTimer.Enabled() && ticks < 600; ++ticks) {
+        if (f.S.Turn == 0) {
+            Press(f, "P");
+        } else if (f.S.Turn == 1) {
+            const int left = f.S.CardsLeft[1];
+            Press(f, "H Enter");
+            if (f.S.Turn == 1 && f.S.CardsLeft[1] == left)
+                Press(f, "P");
+        }
+        f.Refresh();
+        f.GoTimerOn();
+    }
+}
+
+} // namespace
+
+// Everything a sighted player sees happen is said when it happens, in the language shown:
+// the deal and its auction, each computer's card or pass, the turn coming round, the
+// outcome of the auction and the result with everyone's points, each once.
+TEST_F(Accessibility, AWholeDealIsToldAsItHappens)
+{
+    struct Case {
+        language::Language language;
+        std::uint64_t seed;  // a deal a computer starts, whose start seat 1 declines to buy
+        const char* dealt;
+        const char* declined;
+        const char* computerMove;  // a pattern
+        const char* yourMove;
+        const char* result;
+    };
+    const Case cases[] = {
+        {language::Language::Hungarian, 3, "Új osztás.", "Nem vetted meg a kezdést.",
+         "^(A jobb oldali|A szemközti|A bal oldali) játékos(: .+ a (Makk|Piros|Tök|Zöld) sorra| passzol)\\.$",
+         "Te következel.", "Az osztás véget ért: "},
+        {language::Language::English, 3, "New deal.", "You did not buy the start.",
+         "^The player (on the right|opposite|on the left)(: .* on the (Acorns|Hearts|Bells|Leaves) pile| passes)\\.$",
+         "Your move.", "The deal is over: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dealt);
+        const InLanguage shown(c.language);
+        TForm1& f = Open(c.seed);
+        f.S.Starter = 1;  // the next deal's start goes to the seat after it
+        Press(f, "F2");
+        ASSERT_FALSE(f.S.Starter == 1) << "the case needs a computer to hold the start";
+        PlayByEar(f);
+        ASSERT_TRUE(f.S.GameOver);
+
+        const std::deque<QString>& told = f.Accessibility->Announcements();
+        ASSERT_FALSE(told.empty());
+        EXPECT_TRUE(told.front().startsWith(QString::fromUtf8(c.dealt))) << told.front().toStdString();
+        const QRegularExpression computerMove(QString::fromUtf8(c.computerMove));
+        int computerMoves = 0;
+        bool declined = false;
+        bool yourMove = false;
+        for (std::size_t k = 0; k < told.size(); ++k) {
+            if (k > 0)
+                EXPECT_NE(told[k], told[k - 1]) << "said twice in a row";
+            for (const QString& sentence : told[k].split(QStringLiteral(". ")))
+                computerMoves += computerMove.match(sentence.endsWith(u'.') ? sentence : sentence + u'.').hasMatch();
+            declined = declined || told[k].startsWith(QString::fromUtf8(c.declined));
+            yourMove = yourMove || told[k].contains(QString::fromUtf8(c.yourMove));
+        }
+        EXPECT_GE(computerMoves, 3);
+        EXPECT_TRUE(declined);
+        EXPECT_TRUE(yourMove);
+
+        // The result comes last, with every seat's gain, as the score labels show it.
+        const QString result = told.back();
+        EXPECT_TRUE(result.startsWith(QString::fromUtf8(c.result))) << result.toStdString();
+        for (int seat = 1; seat <= 4; ++seat)
+            EXPECT_TRUE(result.contains(QStringLiteral("%1: %2").arg(view::SeatName(seat), view::Signed(f.S.DealGains[seat]))))
+                << result.toStdString();
+        form.reset();
+    }
+}
+
+// What a key cannot do is said, and R, A and S ask again: no key does nothing in silence.
+TEST_F(Accessibility, RefusedKeysSayWhyAndKeysAskAgain)
+{
+    struct Case {
+        const char* keys;
+        const char* said;  // the last announcement after the keys
+    };
+    const Case cases[] = {
+        {"1 Shift+1", "A Zöld sor nem veszi el: Zöld alsó következik."},
+        {"1 Shift+2", "A 2. sor nem veszi el: üres sort csak tízes nyithat."},
+        {"1 Enter", "Makk hetes: egyik sor sem veszi el."},
+        {"7", "A 7. hely üres."},
+        {"P", "Nem passzolhatsz: van lerakható lapod."},
+        {"1 Shift+1 R", "A Zöld sor nem veszi el: Zöld alsó következik."},
+        {"A", "Te: 100 pont. Jobb oldali játékos: 100 pont. Szemközti játékos: 100 pont. Bal oldali játékos: 100 pont."},
+        {"S", "Zöld sor: Zöld tízes, következik Zöld alsó. 2. sor: üres, nyitólap: bármelyik tízes. "
+              "3. sor: üres, nyitólap: bármelyik tízes. 4. sor: üres, nyitólap: bármelyik tízes."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        TForm1& f = Dealt();
+        SetPlayUnderWay(f);
+        f.S.Hands[1][7] = 0;
+        SetHand(f, f.S.Hands[1]);
+        f.S.Scores = {100, 100, 100, 100};
+        f.S.DealGains = {};
+        f.B.Pass.Enabled = true;
+        Show(f);
+        Press(f, c.keys);
+        ASSERT_FALSE(f.Accessibility->Announcements().empty());
+        EXPECT_EQ(f.Accessibility->Announcements().back(), QString::fromUtf8(c.said));
+    }
+}
+
+// Once a deal is dealt the keys play its cards: the focus is on the hand, Space plays the
+// selected card as Enter does, and no key but F2 and F12 deals again, not even at the end.
+TEST_F(Accessibility, TheKeysPlayTheHandAndNeverDealAgainByThemselves)
+{
+    TForm1& f = Open(3);
+    int deals = 0;
+    const auto seed = f.DealSeed;
+    f.DealSeed = [&deals, seed] {
+        ++deals;
+        return seed();
+    };
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Press(f, "F2");
+    ASSERT_EQ(deals, 1);
+    EXPECT_EQ(QApplication::focusWidget(), &f.Keyboard->Hand());
+
+    // Tab goes round the controls and comes back to the hand.
+    bool reached = false;
+    for (int k = 0; k < 12 && !reached; ++k) {
+        Press(f, "Tab");
+        reached = QApplication::focusWidget() == &f.Keyboard->Hand();
+    }
+    EXPECT_TRUE(reached);
+
+    PlayByEar(f);
+    ASSERT_TRUE(f.S.GameOver);
+    Press(f, "Space Enter Return");
+    EXPECT_EQ(deals, 1);
+    EXPECT_TRUE(f.S.GameOver);
+    Press(f, "F2");
+    EXPECT_EQ(deals, 2);
 }

@@ -2,6 +2,9 @@
 
 #include "view/CardFlight.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 using Flight = WindowFixture;
 
 TEST_F(Flight, FramesFollowTheDiagonalThenTheStraightLine)
@@ -37,4 +40,30 @@ TEST_F(Flight, TheTableUnderThePathIsRestoredExactly)
                 ++differing;
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(after.pixel(150, 200), f.CardImages[card].pixel(30, 78));
+}
+
+// While a card flies the window goes on answering (here a queued call, as a screen reader's
+// questions come), but a key pressed meanwhile is dropped: this F2 would deal again after it.
+TEST_F(Flight, TheWindowAnswersDuringAFlightAndDropsItsKeys)
+{
+    TForm1& f = Open();
+    int deals = 0;
+    f.DealSeed = [&deals] { return static_cast<std::uint64_t>(++deals); };
+    f.NewGame();
+    f.S.Turn = 3;
+    auto pressF2 = [&f] {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier));
+    };
+    bool answeredInFlight = false;
+    QMetaObject::invokeMethod(&f, [&] { answeredInFlight = f.S.Flying; }, Qt::QueuedConnection);
+    pressF2();
+    view::FlyCard(f, 5, 135, 122, 120, f.S.Hands[3][1], f.S.Hands[3]);
+    EXPECT_TRUE(answeredInFlight);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(deals, 1);
+
+    pressF2();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(deals, 2);
 }
