@@ -5,10 +5,15 @@
 #include "view/FlightWindow.h"
 #include "view/TablePainting.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QThread>
+
+#include <memory>
 
 namespace view {
 
@@ -28,19 +33,37 @@ private:
 };
 
 // While a card flies the window keeps answering the window system and screen readers, but
-// what the player presses or clicks meanwhile does nothing, as the help says.
+// what the player presses or clicks meanwhile does nothing, as the help says; only a new
+// deal asked for (F2, F12) is kept, for when the card is down.
 class InputDropped : public QObject {
 public:
     InputDropped() { QCoreApplication::instance()->installEventFilter(this); }
-    ~InputDropped() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ~InputDropped() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        // To whatever has the focus by then, as keys go.
+        QObject* target = QApplication::focusWidget() ? QApplication::focusWidget() : newDealTarget_.data();
+        if (newDeal_ && target)
+            QCoreApplication::postEvent(target, newDeal_.release());
+    }
     InputDropped(const InputDropped&) = delete;
     InputDropped& operator=(const InputDropped&) = delete;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
-        case QEvent::KeyPress:
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_F2 || key == Qt::Key_F12) && !newDeal_) {
+                const auto* press = static_cast<QKeyEvent*>(event);
+                // A fresh event: a copy would carry the posted mark of the one it copies.
+                newDeal_ = std::make_unique<QKeyEvent>(QEvent::KeyPress, key, press->modifiers(), press->nativeScanCode(),
+                                                       press->nativeVirtualKey(), press->nativeModifiers(), press->text());
+                newDealTarget_ = watched;
+            }
+            return true;
+        }
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
         case QEvent::MouseButtonPress:
@@ -52,6 +75,10 @@ protected:
             return false;
         }
     }
+
+private:
+    std::unique_ptr<QKeyEvent> newDeal_;
+    QPointer<QObject> newDealTarget_;
 };
 
 // Serves the events that came since the last frame, then sleeps out the frame's pace. The

@@ -43,27 +43,31 @@ TEST_F(Flight, TheTableUnderThePathIsRestoredExactly)
 }
 
 // While a card flies the window goes on answering (here a queued call, as a screen reader's
-// questions come), but a key pressed meanwhile is dropped: this F2 would deal again after it.
-TEST_F(Flight, TheWindowAnswersDuringAFlightAndDropsItsKeys)
+// questions come), but what is pressed meanwhile does nothing (Ctrl+D would show the memo),
+// except F2, which deals again once the card is down.
+TEST_F(Flight, TheWindowAnswersDuringAFlightAndKeepsOnlyANewDealForAfterIt)
 {
     TForm1& f = Open();
     int deals = 0;
     f.DealSeed = [&deals] { return static_cast<std::uint64_t>(++deals); };
     f.NewGame();
     f.S.Turn = 3;
-    auto pressF2 = [&f] {
+    auto press = [&f](int key, Qt::KeyboardModifiers modifiers) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier));
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers));
     };
     bool answeredInFlight = false;
     QMetaObject::invokeMethod(&f, [&] { answeredInFlight = f.S.Flying; }, Qt::QueuedConnection);
-    pressF2();
+    press(Qt::Key_D, Qt::ControlModifier);
+    press(Qt::Key_F2, Qt::NoModifier);
     view::FlyCard(f, 5, 135, 122, 120, f.S.Hands[3][1], f.S.Hands[3]);
     EXPECT_TRUE(answeredInFlight);
-    QCoreApplication::processEvents();
     EXPECT_EQ(deals, 1);
-
-    pressF2();
     QCoreApplication::processEvents();
     EXPECT_EQ(deals, 2);
+    EXPECT_FALSE(f.DMemo->Visible());
+
+    press(Qt::Key_D, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.DMemo->Visible());
 }
