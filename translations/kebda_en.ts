@@ -629,10 +629,6 @@ The file has been set aside (%1.set-aside); the game starts as usual.</translati
         <translation>%1 moves next.</translation>
     </message>
     <message>
-        <source>A kezedben, %1. hely. Kiválasztás: nyilak vagy számok, lerakás: Enter.</source>
-        <translation>In your hand, place %1. Choose: arrows or numbers, put down: Enter.</translation>
-    </message>
-    <message>
         <source>A te képed</source>
         <translation>Your picture</translation>
     </message>
@@ -732,6 +728,14 @@ The file has been set aside (%1.set-aside); the game starts as usual.</translati
     <message>
         <source>A kezed</source>
         <translation>Your hand</translation>
+    </message>
+    <message>
+        <source>%1. hely</source>
+        <translation>place %1</translation>
+    </message>
+    <message>
+        <source>Kiválasztás: nyilak vagy számok, lerakás: Enter vagy Szóköz, sorra: Shift és a sor száma.</source>
+        <translation>Choose: arrows or numbers; put down: Enter or Space; onto a pile: Shift and the pile's number.</translation>
     </message>
 </context>
 <context>
@@ -859,6 +863,18 @@ The file has been set aside (%1.set-aside); the game starts as usual.</translati
     <message>
         <source>A megszakadt osztás folytatódik.</source>
         <translation>The interrupted deal goes on.</translation>
+    </message>
+    <message>
+        <source>Az %1. sor nem veszi el: üres sort csak %2 nyithat.</source>
+        <translation>Pile %1 does not take it: only %2s open an empty pile.</translation>
+    </message>
+    <message>
+        <source>Az %1. hely üres.</source>
+        <translation>Slot %1 is empty.</translation>
+    </message>
+    <message>
+        <source>Tipp: %1.</source>
+        <translation>Hint: %1.</translation>
     </message>
 </context>
 <context>

@@ -225,12 +225,17 @@ void KeyboardPlay::Play(int pile)
 void KeyboardPlay::Hint()
 {
     // The hint captures the table for a drag to come; the frame must not be in that picture.
+    const int shownBefore = Shown() ? slot_ : 0;
     asked_ = false;
     form_.Refresh();
-    if (const int slot = HelpRightClick(form_.Hints(), Qt::RightButton); slot != 0)
+    const int slot = HelpRightClick(form_.Hints(), Qt::RightButton);
+    if (slot != 0)
         slot_ = slot;
     else if (form_.State().Turn == 1 && !form_.State().FirstDeal)
         form_.Tell(HintToPassText());
+    // A selection that does not move is not heard again: the hint names its card itself.
+    if (slot != 0 && slot == shownBefore)
+        form_.Tell(HintText(form_.State().Hands[1][slot]));
     asked_ = true;
     form_.Refresh();
 }

@@ -62,7 +62,8 @@ QString TurnText(const AccessibleWindow& form)
 
 QString HandCardDescription(int slot)
 {
-    return QCoreApplication::translate("TableAccessibility", "A kezedben, %1. hely. Kiválasztás: nyilak vagy számok, lerakás: Enter.").arg(slot);
+    // Short: it is read at every step of the selection; the keys are the hand's to tell.
+    return QCoreApplication::translate("TableAccessibility", "%1. hely").arg(slot);
 }
 
 enum class ItemKind { HandCard, Pile, Score, Frame, Status, Notice };
@@ -161,7 +162,7 @@ public:
         case ItemKind::HandCard: {
             const kebda::Board& b = form_.Model();
             state.invisible = !(table && b.HandsInRow && s.Hands[1][index_] != 0 && b.HandVisible[index_]);
-            state.selectable = true;
+            state.selectable = state.focusable = true;
             state.selected = state.focused = form_.SelectedSlot() == index_;
             break;
         }
@@ -235,6 +236,8 @@ public:
     {
         if (t == QAccessible::Name)
             return QCoreApplication::translate("TableAccessibility", "A kezed");
+        if (t == QAccessible::Description)
+            return QCoreApplication::translate("TableAccessibility", "Kiválasztás: nyilak vagy számok, lerakás: Enter vagy Szóköz, sorra: Shift és a sor száma.");
         return QAccessibleWidget::text(t);
     }
 

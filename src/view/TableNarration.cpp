@@ -69,9 +69,10 @@ QString RefusalText(const kebda::GameState& s, int pile)
         return QCoreApplication::translate("TableNarration", "Most nem te következel.");
     const kebda::PileRecord& record = s.Piles[pile];
     if (record.First == 0) {
-        return QCoreApplication::translate("TableNarration", "A %1. sor nem veszi el: üres sort csak %2 nyithat.")
-            .arg(pile)
-            .arg(RankName(s.StartCard));
+        // "Az 1.", "A 2.": the article follows the number's sound.
+        const QString text = pile == 1 ? QCoreApplication::translate("TableNarration", "Az %1. sor nem veszi el: üres sort csak %2 nyithat.")
+                                       : QCoreApplication::translate("TableNarration", "A %1. sor nem veszi el: üres sort csak %2 nyithat.");
+        return text.arg(pile).arg(RankName(s.StartCard));
     }
     const QString name = QCoreApplication::translate("TableNarration", "A %1 sor nem veszi el:").arg(SuitName(record.First));
     if (record.Count >= 8)
@@ -86,12 +87,19 @@ QString NoPileTakesText(int card)
 
 QString EmptySlotText(int slot)
 {
-    return QCoreApplication::translate("TableNarration", "A %1. hely üres.").arg(slot);
+    const QString text = slot == 1 || slot == 5 ? QCoreApplication::translate("TableNarration", "Az %1. hely üres.")
+                                                : QCoreApplication::translate("TableNarration", "A %1. hely üres.");
+    return text.arg(slot);
 }
 
 QString PassRefusedText()
 {
     return QCoreApplication::translate("TableNarration", "Nem passzolhatsz: van lerakható lapod.");
+}
+
+QString HintText(int card)
+{
+    return QCoreApplication::translate("TableNarration", "Tipp: %1.").arg(CardName(card));
 }
 
 QString HintToPassText()

@@ -26,6 +26,7 @@ QString RefusalText(const kebda::GameState& state, int pile);
 QString NoPileTakesText(int card);
 QString EmptySlotText(int slot);
 QString PassRefusedText();
+QString HintText(int card);
 QString HintToPassText();
 // The end of a settled deal: the winner, whether it counted double, each seat's gain, and the
 // top-up when a score fell below 20.
