@@ -735,7 +735,11 @@ The file has been set aside (%1.set-aside); the game starts as usual.</translati
     </message>
     <message>
         <source>Kiválasztás: nyilak vagy számok, lerakás: Enter vagy Szóköz, sorra: Shift és a sor száma.</source>
-        <translation>Choose: arrows or numbers; put down: Enter or Space; onto a pile: Shift and the pile's number.</translation>
+        <translation>Choose: arrows or numbers; put down: Enter or Space; onto a pile: Shift and the pile&apos;s number.</translation>
+    </message>
+    <message>
+        <source>Az osztás utolsó lapja lent van, jön az elszámolás.</source>
+        <translation>The deal's last card is down; the settlement comes next.</translation>
     </message>
 </context>
 <context>

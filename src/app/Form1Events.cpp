@@ -61,6 +61,10 @@ void TForm1::BindEvents()
 
 void TForm1::NewGame()
 {
+    // A deal whose last card is down is over: it is settled, not thrown away, when the next
+    // is asked for before the tick that settles it.
+    if (S.GameOver && B.TimerEnabled && !S.Flying && !replaying_)
+        GoTimerOn();
     ApplySavedLevel();
     const std::uint64_t seed = DealSeed();
     const int starterBefore = S.Starter;

@@ -32,6 +32,9 @@ QString TurnText(const AccessibleWindow& form)
     const kebda::GameState& s = form.State();
     if (s.PaintMode != kebda::PaintTable)
         return QCoreApplication::translate("TableAccessibility", "Kebda. Új osztás: F2.");
+    // The last card is down; the next tick settles the deal.
+    if (s.GameOver && form.Model().TimerEnabled)
+        return QCoreApplication::translate("TableAccessibility", "Az osztás utolsó lapja lent van, jön az elszámolás.");
     if (s.GameOver) {
         for (int seat = 1; seat <= 4; ++seat)
             if (s.CardsLeft[seat] == 0)

@@ -278,11 +278,16 @@ def try_refusal(table):
     return False
 
 
-def play_deal(table, timeout=120, provoke_refusal=True):
-    """F2, then the deal by keys to its end; true when the status line says it is over."""
+def play_deal(table, timeout=120, provoke_refusal=True, sell_start=False):
+    """F2, then the deal by keys to its end; true when the status line says it is over. With
+    sell_start, a start of seat 1's own goes to the best offer (E does nothing without one)."""
     deadline = time.monotonic() + timeout
     table.key("F2")
     table.wait_for(lambda: not table.is_over(table.status()), 5)
+    if sell_start:
+        table.pump(0.5)
+        table.key("e")
+        table.pump(0.5)
     # A few turns at most go to provoking a refusal; the deal must go on whatever comes.
     refusal_tries = 3 if provoke_refusal else 0
     while time.monotonic() < deadline:

@@ -63,3 +63,27 @@ TEST_F(WholeDeal, ATickDuringTheSaveFailureMessageDoesNotSettleTwice)
     ASSERT_TRUE(f.S.GameOver);
     EXPECT_EQ(problems.size(), 1);
 }
+
+// The last card is down and the tick that settles the deal has not come yet: a new deal asked
+// for now settles this one first, its points saved, rather than throwing it away.
+TEST_F(WholeDeal, ANewDealAskedForBeforeTheSettlingTickSettlesTheLastOneFirst)
+{
+    TForm1& f = Open(20261213);
+    f.NewGame();
+    int ticks = 0;
+    while (!f.S.GameOver && ticks++ < 400) {
+        HumanMoves(f);
+        f.Refresh();
+        f.GoTimerOn();
+    }
+    ASSERT_TRUE(f.S.GameOver);
+    ASSERT_TRUE(f.GoTimer.Enabled()) << "the deal was settled in the tick of its last card";
+    const kebda::PerPlayer<int> before = f.S.SavedScores;
+
+    f.NewGame();
+    EXPECT_NE(f.S.SavedScores, before);
+    const kebda::ReadOutcome saved = kebda::ReadScoreFile(ScoreFile());
+    ASSERT_EQ(saved.Status, kebda::ReadStatus::Read);
+    EXPECT_EQ(saved.Contents.Scores, f.S.SavedScores);
+    EXPECT_FALSE(f.S.GameOver);
+}
