@@ -473,11 +473,12 @@ void TableAccessibility::Sync()
     const bool selected = slot != 0 && slot != announcedSlot_;
     announcedStatus_ = status;
     announcedSlot_ = slot;
+    // What happened first, then the card the selection moved to.
+    Observe();
+    Flush();
     // Events only while a screen reader listens; without one, Qt would drop them anyway.
     if ((statusChanged || selected) && QAccessible::isActive())
         Announce(statusChanged, selected);
-    Observe();
-    Flush();
 }
 
 TableAccessibility::Seen TableAccessibility::Now() const
@@ -502,7 +503,7 @@ void TableAccessibility::Observe()
     } else if (was.turn == 0 && now.turn != 0) {
         Tell(DeclineText(s.Starter));
     }
-    const bool inPlay = now.startCard != kebda::NoStartCard && was.startCard != kebda::NoStartCard;
+    const bool inPlay = now.startCard != kebda::NoStartCard;
     if (inPlay && was.turn == 1 && now.turn != 1 && now.cardsLeft == was.cardsLeft)
         Tell(PassText(1));
     if (inPlay && now.turn == 1 && was.passEnabled && !now.passEnabled)

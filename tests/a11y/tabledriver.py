@@ -85,7 +85,8 @@ class Table:
                 pass
             process.wait()
         self.processes = []
-        shutil.rmtree(self.work, ignore_errors=True)
+        if not os.environ.get("KEBDA_A11Y_KEEP"):
+            shutil.rmtree(self.work, ignore_errors=True)
 
     def __enter__(self):
         return self
@@ -164,8 +165,10 @@ class Table:
         self.wait_for(self._find_window, 20, pump=False)
         if self.window_id is None:
             raise RuntimeError(f"no game window appeared{self._game_said()}")
-        # No window manager: keys go where the pointer is.
+        # No window manager: keys go where the pointer is, and the window is active (which a
+        # screen reader asks before it follows the focus) only once it is given the focus.
         subprocess.run(["xdotool", "mousemove", "--window", self.window_id, "300", "20"])
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window_id])
         self.wait_for(self._find_accessible, 20)
         if self.status_bar is None:
             raise RuntimeError("the game's window or its status line is not in the accessibility tree")
