@@ -71,13 +71,14 @@ void TForm1::NewGame()
     kebda::CardRandom random(seed);
     Accessibility->DealStarting();
     kebda::NewGame(S, B, *this, random);
-    Accessibility->DealStarted();
     dealLevel_ = levelInPlay_;
     if (keeping_)
         keeping_->Started({S.ScoreFileName, S.SavedScores, seed, starterBefore, LevelValue(dealLevel_).toStdString(), {}});
     Refresh();
-    // The keys play the new deal's cards from here; no key but F2 and F12 deals again.
+    // The keys play the new deal's cards from here; no key but F2 and F12 deals again. The
+    // hand is heard taking the focus before the deal's auction is told.
     Keyboard->Hand().setFocus();
+    Accessibility->DealStarted();
 }
 
 void TForm1::Keep(const kebda::KeptStep& step)

@@ -558,7 +558,7 @@ void TableAccessibility::DealStarted()
 {
     dealing_ = false;
     seen_ = Now();
-    Tell(AuctionText(form_.State()));
+    Say(AuctionText(form_.State()));
 }
 
 void TableAccessibility::DealContinued()

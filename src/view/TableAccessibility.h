@@ -56,7 +56,7 @@ public:
     // next Sync, together, as one announcement; Say sends at once.
     void Tell(const QString& sentence);
     void Say(const QString& sentence);
-    // A deal is being dealt: what its dealing changes is not news. Then its auction is.
+    // A deal is being dealt: what its dealing changes is not news. Then its auction is, at once.
     void DealStarting();
     void DealStarted();
     // A deal played again at start-up: its moves were told in the run that played them.
