@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -71,6 +72,8 @@ QString HandCardDescription(int slot)
 
 enum class ItemKind { HandCard, Pile, Score, Frame, Status, Notice };
 
+class ItemSet;
+
 // A picture on the canvas, as a screen reader sees it: a child of the window with no widget.
 class TableItem : public QAccessibleInterface {
 public:
@@ -84,20 +87,12 @@ public:
     QWindow* window() const override { return table_.window(); }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return &table_; }
-    QAccessibleInterface* child(int index) const override
-    {
-        return index >= 0 && index < childCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
-    }
-    int childCount() const override { return static_cast<int>(children_.size()); }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (std::size_t k = 0; k < children_.size(); ++k)
-            if (children_[k] == child)
-                return static_cast<int>(k);
-        return -1;
-    }
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
     void setText(QAccessible::Text, const QString&) override {}
-    void Adopt(TableItem* child) { children_.push_back(child); }
+    // The status line's notices.
+    void Adopt(const ItemSet& children) { children_ = &children; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -187,7 +182,7 @@ private:
     QAccessibleInterface& table_;
     ItemKind kind_;
     int index_;
-    std::vector<TableItem*> children_;
+    const ItemSet* children_ = nullptr;
 };
 
 // Owns the items it registers with Qt, which hands them out by id.
@@ -211,6 +206,13 @@ public:
     }
 
     const std::vector<TableItem*>& Items() const { return items_; }
+    int Count() const { return static_cast<int>(items_.size()); }
+    TableItem* At(int index) const { return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)] : nullptr; }
+    int IndexOf(const QAccessibleInterface* item) const
+    {
+        const auto found = std::find(items_.begin(), items_.end(), item);
+        return found != items_.end() ? static_cast<int>(found - items_.begin()) : -1;
+    }
 
     TableItem* Item(ItemKind kind, int index) const
     {
@@ -224,6 +226,10 @@ private:
     std::vector<TableItem*> items_;
     std::vector<QAccessible::Id> ids_;
 };
+
+QAccessibleInterface* TableItem::child(int index) const { return children_ ? children_->At(index) : nullptr; }
+int TableItem::childCount() const { return children_ ? children_->Count() : 0; }
+int TableItem::indexOfChild(const QAccessibleInterface* child) const { return children_ ? children_->IndexOf(child) : -1; }
 
 // The hand: a list of its cards under the widget that has the focus while it is played from
 // the keys.
@@ -244,18 +250,9 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override { return static_cast<int>(cards_.Items().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        return index >= 0 && index < childCount() ? cards_.Items()[static_cast<std::size_t>(index)] : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (std::size_t k = 0; k < cards_.Items().size(); ++k)
-            if (cards_.Items()[k] == child)
-                return static_cast<int>(k);
-        return -1;
-    }
+    int childCount() const override { return cards_.Count(); }
+    QAccessibleInterface* child(int index) const override { return cards_.At(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return cards_.IndexOf(child); }
     QAccessibleInterface* childAt(int x, int y) const override
     {
         for (auto it = cards_.Items().rbegin(); it != cards_.Items().rend(); ++it)
@@ -291,26 +288,24 @@ public:
         for (int index = 1; index <= 4; ++index)
             items_.Add(reader, *this, ItemKind::Frame, index);
         for (int index = 0; index < TableAccessibility::NoticeCount; ++index)
-            status->Adopt(notices_.Add(reader, *status, ItemKind::Notice, index));
+            notices_.Add(reader, *status, ItemKind::Notice, index);
+        status->Adopt(notices_);
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + static_cast<int>(items_.Items().size()); }
+    int childCount() const override { return QAccessibleWidget::childCount() + items_.Count(); }
 
     QAccessibleInterface* child(int index) const override
     {
         const int widgets = QAccessibleWidget::childCount();
         if (index < widgets)
             return QAccessibleWidget::child(index);
-        const auto item = static_cast<std::size_t>(index - widgets);
-        return item < items_.Items().size() ? items_.Items()[item] : nullptr;
+        return items_.At(index - widgets);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (std::size_t k = 0; k < items_.Items().size(); ++k)
-            if (items_.Items()[k] == child)
-                return QAccessibleWidget::childCount() + static_cast<int>(k);
-        return QAccessibleWidget::indexOfChild(child);
+        const int item = items_.IndexOf(child);
+        return item >= 0 ? QAccessibleWidget::childCount() + item : QAccessibleWidget::indexOfChild(child);
     }
 
     QAccessibleInterface* childAt(int x, int y) const override
@@ -527,9 +522,7 @@ void TableAccessibility::Flush()
 {
     if (pending_.empty())
         return;
-    QString text;
-    for (const QString& sentence : pending_)
-        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + sentence;
+    const QString text = pending_.join(u' ');
     pending_.clear();
     announcements_.push_back(text);
     // Enough for a whole deal and more, for the keys that ask again and for tests.

@@ -5,10 +5,10 @@
 #include "game/DealFacts.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <deque>
-#include <vector>
 
 class QKeyEvent;
 class QWidget;
@@ -103,7 +103,7 @@ private:
     int announcedSlot_ = 0;
     Seen seen_;
     bool dealing_ = false;
-    std::vector<QString> pending_;
+    QStringList pending_;
     std::deque<QString> announcements_;
     std::array<QString, NoticeCount> notices_;
     int nextNotice_ = 0;

@@ -412,8 +412,9 @@ TEST_F(Accessibility, AWholeDealIsToldAsItHappens)
         bool declined = false;
         bool yourMove = false;
         for (std::size_t k = 0; k < told.size(); ++k) {
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_NE(told[k], told[k - 1]) << "said twice in a row";
+            }
             for (const QString& sentence : told[k].split(QStringLiteral(". ")))
                 computerMoves += computerMove.match(sentence.endsWith(u'.') ? sentence : sentence + u'.').hasMatch();
             declined = declined || told[k].startsWith(QString::fromUtf8(c.declined));
