@@ -17,6 +17,19 @@ void MoveStart(GameState& state, Board& board, int seller, int buyer, int price)
     HideOffers(board);
 }
 
+// The start changes hands at most once, before the first card. Seat 1 buys it while a
+// computer holds it (Turn is 1 then only after a purchase); seat 1 sells it while the start
+// and the turn are its own (a sale hands the turn on).
+bool SeatOneMayBuy(const GameState& state)
+{
+    return state.StartCard == NoStartCard && state.Starter >= 2 && state.Turn != 1;
+}
+
+bool SeatOneMaySell(const GameState& state)
+{
+    return state.StartCard == NoStartCard && state.Starter == 1 && state.Turn == 1;
+}
+
 } // namespace
 
 void HideOffers(Board& board)
@@ -34,7 +47,7 @@ void ClearPassOffer(Board& board)
 void SL1Click(GameState& state, Board& board)
 {
     const int price = state.StartPrice[1];
-    if (price <= 0)
+    if (price <= 0 || !SeatOneMayBuy(state))
         return;
     state.Turn = 1;
     MoveStart(state, board, state.Starter, 1, price);
@@ -48,6 +61,8 @@ void SL1Click(GameState& state, Board& board)
 void Sell(GameState& state, Board& board, int player)
 {
     board.HintHandVisible = false;
+    if (player < 2 || player > 4 || !SeatOneMaySell(state))
+        return;
     const int price = state.StartPrice[player];
     if (price <= 0)
         return;

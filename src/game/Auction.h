@@ -16,10 +16,11 @@ void HideOffers(Board& board);
 // PASS no longer carries a sale offer.
 void ClearPassOffer(Board& board);
 
-// SL1: the human buys the start from the computer that holds it.
+// SL1: the human buys the start from the computer that holds it, once, before the first card.
 void SL1Click(GameState& state, Board& board);
 
-// SL2..SL4 and PASS: computer `player` (2..4) buys the start from the human.
+// SL2..SL4 and PASS: computer `player` (2..4) buys the start from the human, while the start
+// and the turn are the human's and no card is down.
 void Sell(GameState& state, Board& board, int player);
 
 // PASS and the arrows of seats 2..4: during the auction it sells the start to the best

@@ -40,6 +40,7 @@ struct Board {
     bool HintHandVisible = false;
     TopLeft HintHandPos{8, 400};
     bool TimerEnabled = false;     // GoTimer
+    bool operator==(const Board&) const = default;
 };
 
 } // namespace kebda

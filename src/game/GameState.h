@@ -65,6 +65,7 @@ struct FrameGeometry {
     int Pl2Bottom = 0;  // Top + Height of PL2
     int Pl2Left = 0;
     int Pl4Left = 0;
+    bool operator==(const FrameGeometry&) const = default;
 };
 
 inline constexpr int NoStartCard = 128;        // StartCard before the deal's first card
@@ -141,6 +142,7 @@ struct GameState {
     // Positions recorded at start-up.
     PerPlayer<TopLeft> PilePos;
     FrameGeometry Frames;
+    bool operator==(const GameState&) const = default;
 };
 
 } // namespace kebda

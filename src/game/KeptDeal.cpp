@@ -135,7 +135,7 @@ KeptDealOutcome ParseKeptDeal(std::string_view text)
     if (lines[6] != "steps") {
         for (std::string_view word : Words(value)) {
             KeptStep step;
-            if (!ParseStep(word, step))
+            if (!ParseStep(word, step) || deal.Steps.size() == KeptDeal::MaxSteps)
                 return damaged;
             deal.Steps.push_back(step);
         }
@@ -146,8 +146,14 @@ KeptDealOutcome ParseKeptDeal(std::string_view text)
 KeptDealOutcome ReadKeptDeal(const std::filesystem::path& path)
 {
     std::string bytes;
-    if (const int error = ReadWholeFile(path, bytes))
-        return {error == ENOENT ? KeptDealStatus::None : KeptDealStatus::Damaged, {}};
+    if (const int error = ReadWholeFile(path, bytes, KeptDeal::MaxBytes)) {
+        if (error == ENOENT)
+            return {KeptDealStatus::None, {}};
+        // Bigger than any kept deal: bytes that a game did not write.
+        if (error == EFBIG)
+            return {KeptDealStatus::Damaged, {}};
+        return {KeptDealStatus::Unreadable, {}, error};
+    }
     return ParseKeptDeal(bytes);
 }
 

@@ -31,6 +31,11 @@ struct KeptStep {
 // the same deal brings back the same table, auction, transfers and memo.
 struct KeptDeal {
     static constexpr int Format = 1;
+    // Only steps that change the table are kept, and a deal has few of those: every four
+    // turns put a card down, so about 300 at most. A file with more was not written by a game.
+    static constexpr std::size_t MaxSteps = 4000;
+    // The most bytes a whole file can take: the steps, the fields and a score file's path.
+    static constexpr std::size_t MaxBytes = MaxSteps * 5 + 8192;
 
     std::string ScoreFile;             // the score file it belongs to, by its absolute name
     PerPlayer<int> SavedScores{};      // that file's scores when the deal was dealt
@@ -43,16 +48,19 @@ struct KeptDeal {
 
 std::string FormatKeptDeal(const KeptDeal& deal);
 
-enum class KeptDealStatus { None, Read, Damaged, Newer };
+enum class KeptDealStatus { None, Read, Damaged, Newer, Unreadable };
 
 struct KeptDealOutcome {
     KeptDealStatus Status = KeptDealStatus::None;
     KeptDeal Deal;  // when Read
+    int Error = 0;  // the errno, when Unreadable
 };
 
 // What the file's bytes hold; Damaged for anything that is not a whole kept deal.
 KeptDealOutcome ParseKeptDeal(std::string_view text);
-// None when there is no file.
+// None when there is no file; Unreadable, with the reason, when it cannot be read as a plain
+// file (no right to it, a folder, a pipe or a device, a loop of links); Damaged when it is
+// bigger than any kept deal.
 KeptDealOutcome ReadKeptDeal(const std::filesystem::path& path);
 // Replaces the file whole, so a crash leaves the deal as it stood after a whole step.
 WriteOutcome WriteKeptDeal(const std::filesystem::path& path, const KeptDeal& deal);

@@ -36,11 +36,17 @@ void LayCard(GameState& state, Board& board, int pile, int card)
     ++record.Count;
 }
 
+// A card the human still holds, offered to one of the four piles.
+bool IsHandDrop(const GameState& state, int pile, int slot)
+{
+    return pile >= 1 && pile <= 4 && slot >= 1 && slot <= 8 && state.Hands[1][slot] != 0;
+}
+
 } // namespace
 
 bool PileTakes(const GameState& state, const Board& board, int pile, int slot)
 {
-    if (pile < 1 || pile > 4 || slot < 1 || slot > 8)
+    if (!IsHandDrop(state, pile, slot))
         return false;
     const int card = board.HandTag[slot];
     const int expected = board.PileTag[pile];
@@ -61,7 +67,8 @@ bool PileTakes(const GameState& state, const Board& board, int pile, int slot)
 
 bool PutDown(GameState& state, Board& board, TableView& view, int pile, int slot)
 {
-    if (pile < 1 || pile > 4 || slot < 1 || slot > 8)
+    // A slot whose card is already down is no hand card: nothing to drop.
+    if (!IsHandDrop(state, pile, slot))
         return false;
 
     const bool legal = PileTakes(state, board, pile, slot);

@@ -20,6 +20,9 @@ bool AnyHandEmpty(const GameState& state)
 
 void GoTimerOn(GameState& state, Board& board, TableView& view)
 {
+    // The settlement stops the timer: a tick after it would pay the deal again.
+    if (state.GameOver && !board.TimerEnabled)
+        return;
     // The caption carries the human's sale offer, which lapses once the human is not to move.
     if (!board.Pass.Caption.empty() && state.Turn != 1)
         ClearPassOffer(board);

@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 namespace kebda {
 
 std::string SystemReason(int error)
 {
+    if (error == NotAPlainFile)
+        return "Not a regular file";
     return std::generic_category().message(error);
 }
 
@@ -107,14 +110,24 @@ WriteOutcome ReplaceWholeFile(const std::filesystem::path& file, std::string_vie
     return {true, {}, 0};
 }
 
-int ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
+int ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::size_t maxBytes)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a pipe with no writer returns at once.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return errno;
-    char buffer[4096];
+    struct stat file {};
     int error = 0;
-    for (;;) {
+    if (fstat(fd, &file) != 0)
+        error = errno;
+    else if (S_ISDIR(file.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(file.st_mode))
+        error = NotAPlainFile;
+    else if (static_cast<std::uintmax_t>(file.st_size) > maxBytes)
+        error = EFBIG;
+    char buffer[4096];
+    while (error == 0) {
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
@@ -122,9 +135,15 @@ int ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
             error = errno;
         if (n <= 0)
             break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes)
+            error = EFBIG;
+        else
+            bytes.append(buffer, static_cast<std::size_t>(n));
     }
     close(fd);
+    if (error != 0)
+        bytes.clear();
     return error;
 }
 

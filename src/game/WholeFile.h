@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,10 +21,19 @@ struct WriteOutcome {
 // and the link stays.
 WriteOutcome ReplaceWholeFile(const std::filesystem::path& file, std::string_view text);
 
-// Returns 0 or the errno of the failing call.
-int ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
+// ReadWholeFile's reason, beside the errno values, for a name that is no plain file: a pipe,
+// a socket or a device, which could block the reader or never end.
+inline constexpr int NotAPlainFile = -1;
 
-// The system's words for an errno.
+// The files beside the scores are small; a reader takes at most this much unless it says.
+inline constexpr std::size_t MaxReadBytes = 1 << 20;
+
+// Reads a plain file whole without ever waiting for a writer. Returns 0, NotAPlainFile, EFBIG
+// when the file holds more than maxBytes, or the errno of the failing call (EISDIR for a
+// folder).
+int ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::size_t maxBytes = MaxReadBytes);
+
+// The system's words for an errno or for NotAPlainFile.
 std::string SystemReason(int error);
 
 } // namespace kebda
