@@ -330,26 +330,6 @@ The scores do not change.</translation>
         <translation>An unexpected error (%1).</translation>
     </message>
     <message>
-        <source>Nincs elég szabad hely a lemezen, ahol a pontok vannak:
-%1
-
-A játék folytatódik, a pontok a memóriában megmaradnak. Amíg nem szabadul fel hely, sem a pontszámok, sem a leosztások nem kerülnek mentésre.</source>
-        <translation>There is not enough free space on the disk that holds the scores:
-%1
-
-The game goes on and the points are kept in memory. Until space is freed, neither the scores nor the deals are saved.</translation>
-    </message>
-    <message>
-        <source>A mappa, ahol a pontok vannak, nem írható:
-%1
-
-A játék folytatódik, de sem a pontszámok, sem a leosztások nem kerülnek mentésre.</source>
-        <translation>The folder that holds the scores cannot be written:
-%1
-
-The game goes on, but neither the scores nor the deals are saved.</translation>
-    </message>
-    <message>
         <source>A pontokat tároló fájl nem hozható létre:
 %1
 %2
@@ -458,20 +438,72 @@ The game goes on; if you close the window now, this deal is lost.</translation>
         <translation>A newer version of Kebda saved it.</translation>
     </message>
     <message>
-        <source>Más pontokhoz tartozik: egy másik pontfájlhoz, vagy azóta egy másik ablak elszámolt egy osztást.</source>
-        <translation>It belongs to other scores: another score file, or another window has settled a deal since.</translation>
+        <source>Ezen a néven nem közönséges fájl áll, hanem például cső vagy eszköz.</source>
+        <translation>What stands under this name is no regular file but, for example, a pipe or a device.</translation>
+    </message>
+    <message>
+        <source>A fájl sokkal nagyobb, mint amekkora a Kebda fájljai lehetnek.</source>
+        <translation>The file is far bigger than any of Kebda&apos;s files can be.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 nem közönséges fájl, hanem például cső vagy eszköz.</source>
+        <translation>%1 is no regular file but, for example, a pipe or a device.</translation>
+    </message>
+    <message>
+        <source>Nincs elég szabad hely a lemezen, ahol a pontok vannak:
+%1
+
+A játék folytatódik, a pontok a memóriában megmaradnak. Amíg nem szabadul fel hely, sem a pontszámok, sem a leosztások nem kerülnek mentésre, és a folyamatban lévő osztás sem marad meg, ha bezárod az ablakot.</source>
+        <translation>There is not enough free space on the disk that holds the scores:
+%1
+
+The game goes on and the points are kept in memory. Until space is freed, neither the scores nor the deals are saved, and the deal in progress is not kept if you close the window.</translation>
+    </message>
+    <message>
+        <source>A mappa, ahol a pontok vannak, nem írható:
+%1
+
+A játék folytatódik, de sem a pontszámok, sem a leosztások nem kerülnek mentésre, és a folyamatban lévő osztás sem marad meg, ha bezárod az ablakot.</source>
+        <translation>The folder that holds the scores cannot be written:
+%1
+
+The game goes on, but neither the scores nor the deals are saved, and the deal in progress is not kept if you close the window.</translation>
+    </message>
+    <message>
+        <source>A fájl nem olvasható: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>A pontfájlban azóta más pontok állnak: kézzel átírták, vagy egy másik ablak elszámolt egy osztást.</source>
+        <translation>The score file holds other scores since: it was edited by hand, or another window has settled a deal.</translation>
+    </message>
+    <message>
+        <source>Egy másik mappa pontjaihoz tartozik, és az ottani pontok nem egyeznek az itteniekkel.</source>
+        <translation>It belongs to the scores of another folder, and those scores differ from the ones here.</translation>
+    </message>
+    <message>
+        <source>A fájlt nem sikerült félretenni, ezért a játék a következő indításkor is jelzi: %1</source>
+        <translation>The file could not be set aside, so the game will say this again at the next start: %1</translation>
+    </message>
+    <message>
+        <source>A fájlt félretettem (%1); a játék a szokott módon indul.</source>
+        <translation>The file has been set aside (%1); the game starts as usual.</translation>
     </message>
     <message>
         <source>Az előző futás félbemaradt osztása nem folytatható:
 %1
 %2
 
-A fájlt félretettem (%1.set-aside); a játék a szokott módon indul.</source>
+%3</source>
         <translation>The deal the last run left unfinished cannot be continued:
 %1
 %2
 
-The file has been set aside (%1.set-aside); the game starts as usual.</translation>
+%3</translation>
+    </message>
+    <message>
+        <source>A mappa nem írható, ezért a játéktörténet nem hozható létre benne.</source>
+        <translation>The folder cannot be written, so no history can be made in it.</translation>
     </message>
 </context>
 <context>
@@ -739,7 +771,7 @@ The file has been set aside (%1.set-aside); the game starts as usual.</translati
     </message>
     <message>
         <source>Az osztás utolsó lapja lent van, jön az elszámolás.</source>
-        <translation>The deal's last card is down; the settlement comes next.</translation>
+        <translation>The deal&apos;s last card is down; the settlement comes next.</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,17 @@ public:
     // The deal is over (settled, or dropped for a new one): nothing is kept.
     void Ended();
 
-    // Moves a kept deal that cannot be continued out of the way, beside it.
-    void SetAside();
+    // Moves a kept deal that cannot be continued out of the way, beside it, under the first
+    // free name of Kebda.deal.set-aside, Kebda.deal.set-aside-2, ...: an earlier one stays.
+    struct SetAsideOutcome {
+        std::filesystem::path Name;  // where it went; empty when it could not be moved
+        int Error = 0;               // and then why
+    };
+    SetAsideOutcome SetAside();
+
+    // Removes the temporary files that a stop while writing the kept deal or the scores left
+    // in the folder: only the game's own names, and only files.
+    static void RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 private:
     void Write();

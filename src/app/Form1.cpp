@@ -19,7 +19,9 @@
 #include <QFont>
 #include <QIcon>
 #include <QScreen>
+#include <QThread>
 
+#include <exception>
 #include <filesystem>
 
 using toolkit::ImageControl;
@@ -76,8 +78,9 @@ TForm1::TForm1() : Surface(ClientArea)
 TForm1::~TForm1()
 {
     // Closing the window, by the player or at a logout, leaves the deal kept for the next
-    // start, and so does a crash; a window thrown away unclosed takes its deal with it.
-    if (keeping_ && !closed_)
+    // start, and so does a crash or a failed start; a window thrown away unclosed takes its
+    // deal with it.
+    if (keeping_ && !closed_ && std::uncaught_exceptions() == 0)
         keeping_->Ended();
 }
 
@@ -259,11 +262,14 @@ void TForm1::InitGame()
     S.Frames.Pl2Left = PL2->Left();
     S.Frames.Pl4Left = PL4->Left();
     BringToFront(HintHand);
-    if (!savingOff_)
+    if (!savingOff_) {
+        // This window holds the scores' lock, so no other game is writing beside them now.
+        DealKeeping::RemoveStaleTemporaries(startDir);
         keeping_ = std::make_unique<DealKeeping>(startDir / "Kebda.deal", [this](const kebda::WriteOutcome& failed) {
             storage_.KeptDealNotSaved(QString::fromStdString(keeping_->File().string()), failed.Code,
                                       QString::fromStdString(failed.Error));
         });
+    }
     // The window may have painted before it was first activated; now the pictures exist.
     RepaintAll();
     ContinueKeptDeal();
@@ -279,30 +285,33 @@ void TForm1::ContinueKeptDeal()
     using Reason = StorageProblems::SetAsideReason;
     std::optional<Reason> unfit;
     const kebda::KeptDeal& deal = kept.Deal;
-    std::optional<PlayerLevel> level = LevelOfValue(QString::fromStdString(deal.Level));
+    const std::optional<PlayerLevel> level = LevelOfValue(QString::fromStdString(deal.Level));
+    OutOfSight played;
+    if (kept.Status == kebda::KeptDealStatus::Read && level)
+        played = PlayOutOfSight(deal, *level);
     if (kept.Status == kebda::KeptDealStatus::Newer)
         unfit = Reason::Newer;
-    else if (kept.Status != kebda::KeptDealStatus::Read || !level)
+    else if (kept.Status == kebda::KeptDealStatus::Unreadable)
+        unfit = Reason::Unreadable;
+    else if (!played.Legal)
         unfit = Reason::Damaged;
-    else if (deal.ScoreFile != S.ScoreFileName)
-        unfit = Reason::OtherScores;
+    // Decided by the scores, not by the folder's name: a folder moved whole keeps its deal.
     else if (deal.SavedScores != S.SavedScores) {
-        if (SettledBeforeTheStop(deal, *level))
+        if (SettledBeforeTheStop(deal, played))
             return;
-        unfit = Reason::OtherScores;
+        unfit = deal.ScoreFile == S.ScoreFileName ? Reason::ScoresChanged : Reason::OtherScoreFile;
     }
     if (unfit) {
-        keeping_->SetAside();
-        storage_.KeptDealSetAside(QString::fromStdString(keeping_->File().string()), *unfit);
+        const DealKeeping::SetAsideOutcome aside = keeping_->SetAside();
+        storage_.KeptDealSetAside(QString::fromStdString(keeping_->File().string()), *unfit, kept.Error,
+                                  QString::fromStdString(aside.Name.string()), aside.Error);
         return;
     }
     Replay(deal, *level);
 }
 
-bool TForm1::SettledBeforeTheStop(const kebda::KeptDeal& deal, PlayerLevel level)
+TForm1::OutOfSight TForm1::PlayOutOfSight(const kebda::KeptDeal& deal, PlayerLevel level) const
 {
-    // Played again on copies, out of sight: a deal whose settlement reached the score file
-    // just before the program stopped ends with the file's scores.
     kebda::GameState state = S;
     kebda::Board board = B;
     state.SavedScores = state.Scores = deal.SavedScores;
@@ -311,17 +320,29 @@ bool TForm1::SettledBeforeTheStop(const kebda::KeptDeal& deal, PlayerLevel level
     kebda::HeadlessView headless;
     std::optional<kebda::DealFacts> ended;
     headless.OnDealEnded = [&ended](const kebda::DealFacts& facts) { ended = facts; };
-    kebda::ReplayKeptDeal(state, board, headless, deal);
+    OutOfSight played;
+    played.Legal = kebda::ReplayKeptDeal(state, board, headless, deal);
+    if (!played.Legal)
+        return played;
     // A settlement happens in a tick, which is kept only once it is over.
     if (!ended)
         kebda::PlayKeptStep(state, board, headless, {kebda::KeptStep::Kind::Tick});
-    if (!ended || ended->Abandoned || state.SavedScores != S.SavedScores)
+    if (ended && !ended->Abandoned)
+        played.Settled = ended;
+    return played;
+}
+
+bool TForm1::SettledBeforeTheStop(const kebda::KeptDeal& deal, const OutOfSight& played)
+{
+    // A deal whose settlement reached the score file just before the program stopped ends
+    // with the file's scores.
+    if (!played.Settled || played.Settled->Scores != S.SavedScores)
         return false;
     // Its row may not have reached the history: it goes there once.
     if (kebda::DealHistory* history = history_->History()) {
         const std::vector<kebda::HistoryRow> rows = history->Load();
-        if (rows.empty() || !(rows.back().Deal == *ended))
-            history_->Record(*ended, deal.Level);
+        if (rows.empty() || !(rows.back().Deal == *played.Settled))
+            history_->Record(*played.Settled, deal.Level);
     }
     keeping_->Ended();
     return true;
@@ -401,6 +422,15 @@ void TForm1::LoadCardImages()
     }
 }
 
+void TForm1::WidenSettlementForTests()
+{
+    // The kill tests stop the game between the score file and the history: KEBDA_SETTLEMENT_PAUSE_MS
+    // holds the settlement there for so long.
+    static const int pause = qEnvironmentVariableIntValue("KEBDA_SETTLEMENT_PAUSE_MS");
+    if (pause > 0)
+        QThread::msleep(static_cast<unsigned long>(pause));
+}
+
 void TForm1::SavePoint()
 {
     if (savingOff_)
@@ -417,15 +447,22 @@ void TForm1::DealEnded(const kebda::DealFacts& deal)
 {
     if (!replaying_)
         Accessibility->DealEnded(deal);
-    if (keeping_)
+    // A settled deal is kept until its row is written: a stop before then leaves it kept, and
+    // the next start finds it settled into the score file and records it. An abandoned one
+    // goes first, or a stop between the two would continue a deal the history calls abandoned.
+    if (keeping_ && deal.Abandoned)
         keeping_->Ended();
     // A window that does not save its scores keeps no history either: its rows would follow
     // scores that the score file never holds.
-    if (!history_ || savingOff_)
-        return;
-    history_->Record(deal, LevelValue(dealLevel_).toStdString());
-    if (statistics_ && statistics_->isVisible())
-        statistics_->Reload();
+    if (history_ && !savingOff_) {
+        if (!deal.Abandoned)
+            WidenSettlementForTests();
+        history_->Record(deal, LevelValue(dealLevel_).toStdString());
+        if (statistics_ && statistics_->isVisible())
+            statistics_->Reload();
+    }
+    if (keeping_)
+        keeping_->Ended();
 }
 
 kebda::LineSink& TForm1::Memo()

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class MemoLines;
 class ScoreFileLock;
@@ -196,10 +197,20 @@ private:
     // Start-up: a deal the last run left unsettled is played again up to where it stood.
     void ContinueKeptDeal();
     void Replay(const kebda::KeptDeal& deal, PlayerLevel level);
+    // A kept deal played again on copies of the table, out of sight.
+    struct OutOfSight {
+        bool Legal = false;                      // every step passed the rules
+        std::optional<kebda::DealFacts> Settled;  // its settlement, when a tick more settles it
+    };
+    OutOfSight PlayOutOfSight(const kebda::KeptDeal& deal, PlayerLevel level) const;
     // A kept deal that was settled into the score file just before the program stopped: it is
     // put into the history if it is not there yet, and kept no longer.
-    bool SettledBeforeTheStop(const kebda::KeptDeal& deal, PlayerLevel level);
+    bool SettledBeforeTheStop(const kebda::KeptDeal& deal, const OutOfSight& played);
+    // Plays a step as the window's controls and timer do.
     void ApplyStep(const kebda::KeptStep& step);
+    // A step from the controls or the timer, kept when it changed the game.
+    void Act(const kebda::KeptStep& step);
+    static void WidenSettlementForTests();
     // The window's caption in the language shown, with the level in play.
     QString CaptionText() const;
 

@@ -17,7 +17,6 @@
 #include "view/TableAccessibility.h"
 #include "view/TablePainting.h"
 
-#include <tuple>
 
 void TForm1::BindEvents()
 {
@@ -32,24 +31,11 @@ void TForm1::BindEvents()
     Events.ScaleChanged = [this] { OnScaleChanged(); };
 
     Start->OnClick = [this](toolkit::Control&) { NewGame(); };
-    auto pass = [this](toolkit::Control&) {
-        kebda::PassOnclick(S, B, *this);
-        Keep({kebda::KeptStep::Kind::Pass});
-        Refresh();
-    };
+    auto pass = [this](toolkit::Control&) { Act({kebda::KeptStep::Kind::Pass}); };
     PASS->OnClick = Arrow2->OnClick = Arrow3->OnClick = Arrow4->OnClick = pass;
-    SL1->OnClick = [this](toolkit::Control&) {
-        kebda::SL1Click(S, B);
-        Keep({kebda::KeptStep::Kind::Buy});
-        Refresh();
-    };
-    for (int player = 2; player <= 4; ++player) {
-        OfferButton(player)->OnClick = [this, player](toolkit::Control&) {
-            kebda::Sell(S, B, player);
-            Keep({kebda::KeptStep::Kind::Sell, player});
-            Refresh();
-        };
-    }
+    SL1->OnClick = [this](toolkit::Control&) { Act({kebda::KeptStep::Kind::Buy}); };
+    for (int player = 2; player <= 4; ++player)
+        OfferButton(player)->OnClick = [this, player](toolkit::Control&) { Act({kebda::KeptStep::Kind::Sell, player}); };
     for (int player = 1; player <= 4; ++player)
         PictureFrame(player)->OnClick = [this](toolkit::Control& frame) { view::PictureClick(*this, frame.Tag); };
     view::BindDragEvents(*this,
@@ -92,15 +78,30 @@ void TForm1::ApplyStep(const kebda::KeptStep& step)
     const bool tick = step.What == kebda::KeptStep::Kind::Tick;
     if (tick)
         Accessibility->BeforeTick();
-    kebda::PlayKeptStep(S, B, *this, step);
+    kebda::PlayStep(S, B, *this, step);
     if (tick)
         Accessibility->AfterTick();
 }
 
+void TForm1::Act(const kebda::KeptStep& step)
+{
+    const kebda::GameState before = S;
+    const kebda::Board boardBefore = B;
+    ApplyStep(step);
+    // Only what changes the game is kept: a deal then holds a bounded number of steps, and
+    // the ticks that merely wait for the human leave the disk alone.
+    if (kebda::GameChanged(before, boardBefore, S, B))
+        Keep(step);
+    Refresh();
+}
+
 void TForm1::CardDropped(int pile, int slot)
 {
-    Accessibility->HumanDropped(pile, B.HandTag[slot], S.Hands[1][slot] == 0);
-    Keep({kebda::KeptStep::Kind::Drop, pile, slot});
+    const bool taken = S.Hands[1][slot] == 0;
+    Accessibility->HumanDropped(pile, B.HandTag[slot], taken);
+    // A refused card changes nothing.
+    if (taken)
+        Keep({kebda::KeptStep::Kind::Drop, pile, slot});
 }
 
 void TForm1::GoTimerOn()
@@ -110,15 +111,7 @@ void TForm1::GoTimerOn()
     if (inTick_)
         return;
     inTick_ = true;
-    Accessibility->BeforeTick();
-    const auto before = std::tuple(S.Turn, S.GameOver, B.Pass.Caption, S.Deal.Moves);
-    kebda::GoTimerOn(S, B, *this);
-    Accessibility->AfterTick();
-    // While the table waits for the human, the ticks change nothing: the disk is left alone.
-    const bool waited = (S.Turn == 0 || S.Turn == 1) && std::tuple(S.Turn, S.GameOver, B.Pass.Caption, S.Deal.Moves) == before;
-    if (!waited)
-        Keep({kebda::KeptStep::Kind::Tick});
-    Refresh();
+    Act({kebda::KeptStep::Kind::Tick});
     inTick_ = false;
 }
 

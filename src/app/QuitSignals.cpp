@@ -33,10 +33,12 @@ void QuitOnSignals(QObject& owner, std::function<void()> quit)
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, &owner, [notifier, quit = std::move(quit)] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &owner, [quit = std::move(quit)] {
         char byte = 0;
         [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
-        notifier->setEnabled(false);
+        // Served: a later signal is served too (quitting twice is harmless), however long the
+        // way out takes.
+        pending = 0;
         quit();
     });
     struct sigaction action {};

@@ -1,5 +1,7 @@
 #include "app/StorageProblems.h"
 
+#include "game/WholeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -42,6 +44,8 @@ QString StorageProblems::ReasonInWords(int error, const QString& systemText)
     case EISDIR: return tr("Ezen a néven egy mappa áll, nem fájl.");
     case ENOENT: return tr("A mappája nem található.");
     case ELOOP: return tr("A fájlra mutató hivatkozások körbe mutatnak.");
+    case kebda::NotAPlainFile: return tr("Ezen a néven nem közönséges fájl áll, hanem például cső vagy eszköz.");
+    case EFBIG: return tr("A fájl sokkal nagyobb, mint amekkora a Kebda fájljai lehetnek.");
     case EIO: return tr("Írási vagy olvasási hiba történt a lemezen.");
     default: return systemText;
     }
@@ -57,6 +61,8 @@ QString StorageProblems::HistoryReason(kebda::HistoryProblem problem, const QStr
     case HistoryProblem::NewerSchema: return tr("A Kebda egy újabb változata készítette.");
     case HistoryProblem::DiskFull: return tr("Nincs elég szabad hely a lemezen.");
     case HistoryProblem::NotAFile: return tr("Ezen a néven egy mappa áll, nem fájl.");
+    case HistoryProblem::NotAPlainFile:
+        return tr("A(z) %1 nem közönséges fájl, hanem például cső vagy eszköz.").arg(detail);
     case HistoryProblem::None:
     case HistoryProblem::Other: break;
     }
@@ -90,11 +96,13 @@ bool StorageProblems::TellFolderFault(Cause cause, const QString& file)
         if (cause == Cause::DiskFull)
             show_(tr("Nincs elég szabad hely a lemezen, ahol a pontok vannak:\n%1\n\n"
                     "A játék folytatódik, a pontok a memóriában megmaradnak. Amíg nem szabadul fel hely, "
-                    "sem a pontszámok, sem a leosztások nem kerülnek mentésre.")
+                    "sem a pontszámok, sem a leosztások nem kerülnek mentésre, és a folyamatban lévő osztás "
+                    "sem marad meg, ha bezárod az ablakot.")
                       .arg(FolderOf(file)));
         else
             show_(tr("A mappa, ahol a pontok vannak, nem írható:\n%1\n\n"
-                    "A játék folytatódik, de sem a pontszámok, sem a leosztások nem kerülnek mentésre.")
+                    "A játék folytatódik, de sem a pontszámok, sem a leosztások nem kerülnek mentésre, és a "
+                    "folyamatban lévő osztás sem marad meg, ha bezárod az ablakot.")
                       .arg(FolderOf(file)));
     }
     return true;
@@ -157,19 +165,29 @@ void StorageProblems::KeptDealNotSaved(const QString& file, int error, const QSt
               .arg(file, ReasonInWords(error, systemText)));
 }
 
-void StorageProblems::KeptDealSetAside(const QString& file, SetAsideReason reason)
+void StorageProblems::KeptDealSetAside(const QString& file, SetAsideReason reason, int readError,
+                                       const QString& asideName, int asideError)
 {
     QString why;
     switch (reason) {
     case SetAsideReason::Damaged: why = tr("A fájl sérült."); break;
     case SetAsideReason::Newer: why = tr("A Kebda egy újabb változata mentette."); break;
-    case SetAsideReason::OtherScores:
-        why = tr("Más pontokhoz tartozik: egy másik pontfájlhoz, vagy azóta egy másik ablak elszámolt egy osztást.");
+    case SetAsideReason::Unreadable:
+        why = tr("A fájl nem olvasható: %1").arg(ReasonInWords(readError, QString::fromStdString(kebda::SystemReason(readError))));
+        break;
+    case SetAsideReason::ScoresChanged:
+        why = tr("A pontfájlban azóta más pontok állnak: kézzel átírták, vagy egy másik ablak elszámolt egy osztást.");
+        break;
+    case SetAsideReason::OtherScoreFile:
+        why = tr("Egy másik mappa pontjaihoz tartozik, és az ottani pontok nem egyeznek az itteniekkel.");
         break;
     }
-    show_(tr("Az előző futás félbemaradt osztása nem folytatható:\n%1\n%2\n\n"
-             "A fájlt félretettem (%1.set-aside); a játék a szokott módon indul.")
-              .arg(file, why));
+    const QString done =
+        asideName.isEmpty()
+            ? tr("A fájlt nem sikerült félretenni, ezért a játék a következő indításkor is jelzi: %1")
+                  .arg(ReasonInWords(asideError, QString::fromStdString(kebda::SystemReason(asideError))))
+            : tr("A fájlt félretettem (%1); a játék a szokott módon indul.").arg(asideName);
+    show_(tr("Az előző futás félbemaradt osztása nem folytatható:\n%1\n%2\n\n%3").arg(file, why, done));
 }
 
 QString StorageProblems::TakeOverQuestion(const QString& file, const QString& host, qint64 process)
@@ -197,6 +215,9 @@ void StorageProblems::HistoryUnusable(const QString& path, kebda::HistoryProblem
 
 QString StorageProblems::NoHistoryText(const QString& path, kebda::HistoryProblem problem, const QString& detail) const
 {
-    return tr("Ebben a futásban nincs játéktörténet, amelyet meg lehetne mutatni:\n%1\n%2")
-        .arg(path, HistoryReason(problem, detail));
+    // A history that could not be made is no read-only file: its folder refuses it.
+    const QString why = problem == kebda::HistoryProblem::ReadOnly && !QFileInfo::exists(path)
+                            ? tr("A mappa nem írható, ezért a játéktörténet nem hozható létre benne.")
+                            : HistoryReason(problem, detail);
+    return tr("Ebben a futásban nincs játéktörténet, amelyet meg lehetne mutatni:\n%1\n%2").arg(path, why);
 }

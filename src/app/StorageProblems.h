@@ -32,9 +32,11 @@ public:
 
     // The deal in progress could not be kept: it goes on in memory. Told once a run.
     void KeptDealNotSaved(const QString& file, int error, const QString& systemText);
-    // A kept deal that cannot be continued was set aside.
-    enum class SetAsideReason { Damaged, Newer, OtherScores };
-    void KeptDealSetAside(const QString& file, SetAsideReason reason);
+    // A kept deal that cannot be continued was set aside under `asideName`, or could not be
+    // moved (`asideName` empty, `asideError` why). `readError`: why it could not be read.
+    enum class SetAsideReason { Damaged, Newer, Unreadable, ScoresChanged, OtherScoreFile };
+    void KeptDealSetAside(const QString& file, SetAsideReason reason, int readError, const QString& asideName,
+                          int asideError);
 
     // The history cannot be used this time.
     void HistoryUnusable(const QString& path, kebda::HistoryProblem problem, const QString& detail);

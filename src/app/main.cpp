@@ -15,15 +15,20 @@ int main(int argc, char** argv)
     // Preferences (QSettings) land in ~/.config/Kebda/Kebda.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("Kebda"));
     QCoreApplication::setApplicationName(QStringLiteral("Kebda"));
+    // Before the window, so that a signal during start-up, or while a message says that the
+    // game cannot start, also ends it as the close button does.
+    QuitOnSignals(app, [] {
+        toolkit::CloseAllForQuit();
+        QCoreApplication::quit();
+    });
     try {
         language::Apply(language::StartupLanguage());
         TForm1 Form1;
-        QuitOnSignals(app, [&Form1] {
-            Form1.close();
-            QCoreApplication::quit();
-        });
         Form1.OnCreate();
         Form1.show();
+        // A signal while a start-up message was open: the window is closed already.
+        if (toolkit::QuitAsked())
+            return 0;
         return app.exec();
     } catch (const std::exception& broken) {
         toolkit::ShowMessage(nullptr, QStringLiteral("Kebda"),

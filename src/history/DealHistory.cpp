@@ -3,6 +3,7 @@
 #include "history/HistorySchema.h"
 
 #include <QAtomicInt>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QSqlError>
@@ -10,6 +11,7 @@
 #include <QSqlQuery>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <string_view>
 
@@ -103,6 +105,12 @@ bool DealHistory::Open(const QString& path)
 {
     if (QFileInfo(path).isDir())
         return Fail(HistoryProblem::NotAFile, QStringLiteral("directory"));
+    // SQLite opens its own files beside the history as well.
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+        struct stat file {};
+        if (stat(QFile::encodeName(path + suffix).constData(), &file) == 0 && !S_ISREG(file.st_mode))
+            return Fail(HistoryProblem::NotAPlainFile, QFileInfo(path + suffix).fileName());
+    }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db_.setDatabaseName(path);
     // Another window writing its deal at the same moment is waited for, briefly.

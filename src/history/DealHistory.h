@@ -13,7 +13,9 @@ class QSqlError;
 namespace kebda {
 
 // Why the history cannot be used.
-enum class HistoryProblem { None, Locked, ReadOnly, Corrupt, NewerSchema, DiskFull, NotAFile, Other };
+// NotAFile: a folder stands in the file's place; NotAPlainFile: a pipe, a socket or a device,
+// which SQLite would wait on for ever.
+enum class HistoryProblem { None, Locked, ReadOnly, Corrupt, NewerSchema, DiskFull, NotAFile, NotAPlainFile, Other };
 
 // The deal history in an SQLite file: one row per deal, written in a transaction of its own
 // in WAL mode with full syncing, so a crash loses at most the deal being written. The schema

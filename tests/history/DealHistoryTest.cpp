@@ -4,12 +4,14 @@
 #include "history/HistorySchema.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kebda {
@@ -196,6 +198,27 @@ TEST(DealHistory, AFileItCannotUseIsReportedLeftAsItWasAndRecordsNothingMore)
         EXPECT_TRUE(history.Load().empty());
         EXPECT_EQ(files.Bytes(), before);
     }
+}
+
+// A pipe or a device in the place of the history or of a file SQLite keeps beside it would
+// hold the game up for ever: refused before SQLite opens anything.
+TEST(DealHistory, ANameThatIsNoPlainFileIsRefusedWithoutWaiting)
+{
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Kebda.db"));
+        ASSERT_EQ(mkfifo(QFile::encodeName(path + QString::fromLatin1(suffix)).constData(), 0600), 0);
+        DealHistory history;
+        EXPECT_FALSE(history.Open(path));
+        EXPECT_EQ(history.Problem(), HistoryProblem::NotAPlainFile);
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Kebda.db"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+    DealHistory history;
+    EXPECT_FALSE(history.Open(path));
+    EXPECT_EQ(history.Problem(), HistoryProblem::NotAPlainFile);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "game/Piles.h"
 #include "history/DealHistory.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
 #include <functional>
 #include <tuple>
 
@@ -152,23 +155,51 @@ TEST_F(KeptDeal, ADealQuitAtAnyMomentGoesOnAndEndsAsIfPlayedStraightThrough)
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
-// A kept deal that does not fit is set aside with one message, and start-up goes on as ever.
-TEST_F(KeptDeal, AKeptDealThatDoesNotFitIsSetAsideWithOneMessage)
+// A kept deal that does not fit is set aside with one message that says why, under a name of
+// its own beside the ones set aside before, and start-up goes on as ever.
+TEST_F(KeptDeal, AKeptDealThatDoesNotFitIsSetAsideWithOneTrueMessage)
 {
+    const auto rewrite = [](std::function<std::string(const std::string&)> spoil) {
+        return [spoil](const fs::path& file, const std::string& kept) {
+            ASSERT_TRUE(kebda::ReplaceWholeFile(file, spoil(kept)).Ok);
+        };
+    };
+    const auto otherScores = [](const std::string& kept) {
+        std::string other = kept;
+        other.replace(other.find("scores 1") + 7, 1, "9");
+        return other;
+    };
     const struct {
         const char* name;
-        std::function<std::string(const std::string& kept)> spoil;
+        std::function<void(const fs::path& file, const std::string& kept)> spoil;
         const char* told;
+        const char* asideAs;
     } cases[] = {
-        {"damaged", [](const std::string& kept) { return kept.substr(0, kept.size() / 2); }, "sérült"},
-        {"newer", [](const std::string&) { return std::string("Kebda kept deal 99\n"); }, "újabb"},
-        {"another score file's",
-         [](const std::string& kept) {
-             std::string other = kept;
+        {"damaged", rewrite([](const std::string& kept) { return kept.substr(0, kept.size() / 2); }), "sérült",
+         "Kebda.deal.set-aside"},
+        {"newer", rewrite([](const std::string&) { return std::string("Kebda kept deal 99\n"); }), "újabb",
+         "Kebda.deal.set-aside"},
+        {"edited scores", rewrite(otherScores), "kézzel átírták", "Kebda.deal.set-aside"},
+        {"another folder's with other scores",
+         rewrite([otherScores](const std::string& kept) {
+             std::string other = otherScores(kept);
              other.replace(other.find("score-file ") + 11, 1, "/elsewhere/");
              return other;
+         }),
+         "másik mappa", "Kebda.deal.set-aside"},
+        {"a pipe",
+         [](const fs::path& file, const std::string&) {
+             fs::remove(file);
+             ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
          },
-         "Más pontokhoz"},
+         "cső", "Kebda.deal.set-aside"},
+        {"a folder beside a folder set aside before",
+         [](const fs::path& file, const std::string&) {
+             fs::remove(file);
+             fs::create_directories(file / "x");
+             fs::create_directories(file.string() + ".set-aside/y");
+         },
+         "mappa", "Kebda.deal.set-aside-2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,18 +211,62 @@ TEST_F(KeptDeal, AKeptDealThatDoesNotFitIsSetAsideWithOneMessage)
         form.reset();
         std::string kept;
         ASSERT_EQ(kebda::ReadWholeFile(folder / "Kebda.deal", kept), 0);
-        ASSERT_TRUE(kebda::ReplaceWholeFile(folder / "Kebda.deal", c.spoil(kept)).Ok);
+        c.spoil(folder / "Kebda.deal", kept);
 
         problems.clear();
         TForm1& next = OpenIn(folder, 3);
         ASSERT_EQ(problems.size(), 1);
         EXPECT_TRUE(problems[0].contains(QString::fromUtf8(c.told))) << problems[0].toStdString();
+        EXPECT_TRUE(problems[0].contains(QString::fromUtf8(c.asideAs))) << problems[0].toStdString();
         EXPECT_EQ(next.S.PaintMode, kebda::PaintOpeningPicture);
-        EXPECT_FALSE(fs::exists(folder / "Kebda.deal"));
-        EXPECT_TRUE(fs::exists(folder / "Kebda.deal.set-aside"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "Kebda.deal")));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / c.asideAs)));
         form->close();
         form.reset();
     }
+}
+
+// A folder moved or renamed with its files keeps its deal: the scores beside it are the ones
+// it was dealt from.
+TEST_F(KeptDeal, AFolderMovedWholeKeepsItsDeal)
+{
+    const fs::path before = fs::path(dir.path().toStdString()) / "before";
+    const fs::path after = fs::path(dir.path().toStdString()) / "after";
+    TForm1& f = OpenIn(before, 3);
+    f.NewGame();
+    f.GoTimerOn();
+    const auto table = TableOf(f);
+    f.close();
+    form.reset();
+    fs::current_path(dir.path().toStdString());
+    fs::rename(before, after);
+
+    TForm1& moved = OpenIn(after, 3);
+    EXPECT_TRUE(TableOf(moved) == table);
+    EXPECT_TRUE(moved.GoTimer.Enabled());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// Temporary files that a stop while writing left behind go at the next start: the game's own
+// names only, and only files.
+TEST_F(KeptDeal, StaleTemporaryFilesOfTheGameGoAtStart)
+{
+    const fs::path folder = fs::path(dir.path().toStdString()) / "leftovers";
+    fs::create_directories(folder);
+    const char* stale[] = {"Kebda.deal.tmp-a1B2c3", "Kebda.txt.tmp-XyZ789"};
+    const char* others[] = {"Kebda.deal.tmp-a1B2c", "notes.tmp-a1B2c3", "Kebda.deal.tmp-a1B2c3.bak"};
+    for (const char* name : stale)
+        std::ofstream(folder / name) << "half";
+    for (const char* name : others)
+        std::ofstream(folder / name) << "mine";
+    fs::create_directory(folder / "Kebda.txt.tmp-Folder");
+
+    OpenIn(folder, 3);
+    for (const char* name : stale)
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const char* name : others)
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(fs::exists(folder / "Kebda.txt.tmp-Folder"));
 }
 
 // Stopped in the middle of a settlement: after the score file was written, before or after
