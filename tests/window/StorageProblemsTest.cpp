@@ -46,18 +46,22 @@ TEST_F(StorageProblemsWindow, EachFaultIsToldOnceInWords)
         std::function<void(const fs::path& folder)> make;
         const char* told;
         bool scoresSaved;
+        const char* toldAtF3;
     } cases[] = {
         {"a read-only folder without a score file", [](const fs::path& folder) { chmod(folder.c_str(), 0555); },
-         "A mappa, ahol a pontok vannak, nem írható", false},
+         "A mappa, ahol a pontok vannak, nem írható", false, "A mappa nem írható"},
         {"a read-only folder with its score file",
          [](const fs::path& folder) {
              Write(folder / "Kebda.txt", FourScores);
              chmod(folder.c_str(), 0555);
          },
-         "A mappa, ahol a pontok vannak, nem írható", false},
+         "A mappa, ahol a pontok vannak, nem írható", false, "A mappa nem írható"},
         {"a folder in place of the history",
          [](const fs::path& folder) { fs::create_directory(folder / "Kebda.db"); },
-         "Ezen a néven egy mappa áll, nem fájl.", true},
+         "Ezen a néven egy mappa áll, nem fájl.", true, "Ezen a néven egy mappa áll"},
+        {"a pipe in place of the history",
+         [](const fs::path& folder) { mkfifo((folder / "Kebda.db").c_str(), 0600); },
+         "nem közönséges fájl", true, "nem közönséges fájl"},
     };
     const FilePermissionsApply asAnyUser;
     for (const auto& c : cases) {
@@ -73,12 +77,15 @@ TEST_F(StorageProblemsWindow, EachFaultIsToldOnceInWords)
         ASSERT_EQ(problems.size(), 1) << problems.join("\n---\n").toStdString();
         EXPECT_TRUE(problems[0].contains(QString::fromUtf8(c.told))) << problems[0].toStdString();
         EXPECT_FALSE(problems[0].contains(QStringLiteral("pontszámok mentése folytatódik")) && !c.scoresSaved);
+        // Nor is the deal in progress kept where the scores are not.
+        EXPECT_EQ(problems[0].contains(QStringLiteral("a folyamatban lévő osztás sem marad meg")), !c.scoresSaved);
         EXPECT_EQ(kebda::ReadScoreFile(folder / "Kebda.txt").Contents.Scores == f.S.SavedScores, c.scoresSaved);
 
         // F3 tells why there is nothing to show.
         f.OnKeyDown(Qt::Key_F3, Qt::NoModifier);
         ASSERT_EQ(problems.size(), 2);
         EXPECT_TRUE(problems[1].contains(QStringLiteral("nincs játéktörténet"))) << problems[1].toStdString();
+        EXPECT_TRUE(problems[1].contains(QString::fromUtf8(c.toldAtF3))) << problems[1].toStdString();
         form.reset();
         chmod(folder.c_str(), 0755);
     }
