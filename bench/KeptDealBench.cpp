@@ -1,6 +1,14 @@
-// Keeping the deal in progress: the file rewritten whole, synced, after every step. The file
-// lies on the machine's disk (the build folder), not in memory.
+// Keeping the deal in progress: the file rewritten whole, synced, after every step (the file
+// lies on the machine's disk, the build folder, not in memory); and the check at start-up that
+// plays a whole kept deal again out of sight before it is continued.
+#include "ai/Eros.h"
+#include "ai/Klasszikus.h"
+#include "game/ComputerMove.h"
+#include "game/HeadlessView.h"
 #include "game/KeptDeal.h"
+#include "game/KeptDealReplay.h"
+#include "game/NewDeal.h"
+#include "game/Piles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,5 +44,60 @@ void KeepOneStep(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(KeepOneStep)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// A whole deal against `players`, kept as the window keeps it: the steps that changed the
+// game, seat 1 playing the card the game hints or passing.
+kebda::KeptDeal WholeDeal(kebda::ComputerPlayer& players)
+{
+    kebda::GameState s;
+    s.Players.fill(&players);
+    s.SavedScores = s.Scores = {100, 100, 100, 100};
+    kebda::Board board;
+    kebda::HeadlessView view;
+    kebda::KeptDeal deal{"", s.SavedScores, 11, 0, "", {}};
+    kebda::CardRandom random(deal.Seed);
+    kebda::NewGame(s, board, view, random);
+    while (board.TimerEnabled) {
+        kebda::KeptStep step{kebda::KeptStep::Kind::Tick};
+        if (s.Turn == 0) {
+            step = {kebda::KeptStep::Kind::Pass};
+        } else if (s.Turn == 1 && !s.GameOver) {
+            kebda::GameState probe = s;
+            kebda::Board probeBoard = board;
+            const int slot = kebda::SeatOneAdvice(probe, probeBoard, view);
+            step = {kebda::KeptStep::Kind::Pass};
+            for (int pile = 1; pile <= 4 && slot != 0; ++pile)
+                if (kebda::PileTakes(s, board, pile, slot)) {
+                    step = {kebda::KeptStep::Kind::Drop, pile, slot};
+                    break;
+                }
+        }
+        const kebda::GameState before = s;
+        const kebda::Board boardBefore = board;
+        kebda::PlayStep(s, board, view, step);
+        if (kebda::GameChanged(before, boardBefore, s, board))
+            deal.Steps.push_back(step);
+    }
+    return deal;
+}
+
+template <typename Players>
+void ReplayWholeKeptDeal(benchmark::State& state)
+{
+    Players players;
+    const kebda::KeptDeal deal = WholeDeal(players);
+    for (auto _ : state) {
+        kebda::GameState s;
+        s.Players.fill(&players);
+        s.SavedScores = s.Scores = deal.SavedScores;
+        kebda::Board board;
+        kebda::HeadlessView view;
+        if (!kebda::ReplayKeptDeal(s, board, view, deal))
+            state.SkipWithError("the deal does not play again");
+    }
+    state.counters["steps"] = static_cast<double>(deal.Steps.size());
+}
+BENCHMARK(ReplayWholeKeptDeal<kebda::Klasszikus>)->Name("ReplayWholeKeptDeal/classic")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReplayWholeKeptDeal<kebda::Eros>)->Name("ReplayWholeKeptDeal/eros")->Unit(benchmark::kMillisecond);
 
 } // namespace
