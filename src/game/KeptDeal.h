@@ -31,8 +31,8 @@ struct KeptStep {
 // the same deal brings back the same table, auction, transfers and memo.
 struct KeptDeal {
     static constexpr int Format = 1;
-    // Only steps that change the table are kept, and a deal has few of those: every four
-    // turns put a card down, so about 300 at most. A file with more was not written by a game.
+    // Only steps that change the table are kept, and a deal has few of those (a few dozen;
+    // every four turns put a card down). A file with more was not written by a game.
     static constexpr std::size_t MaxSteps = 4000;
     // The most bytes a whole file can take: the steps, the fields and a score file's path.
     static constexpr std::size_t MaxBytes = MaxSteps * 5 + 8192;
