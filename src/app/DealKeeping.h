@@ -18,6 +18,8 @@ public:
     DealKeeping(std::filesystem::path file, Failed failed);
 
     const std::filesystem::path& File() const { return file_; }
+    // The deal kept now, if any.
+    const std::optional<kebda::KeptDeal>& Current() const { return deal_; }
 
     // A new deal, with no step yet.
     void Started(kebda::KeptDeal deal);

@@ -4,6 +4,7 @@
 #include "app/ScoreFileLock.h"
 #include "app/TablePace.h"
 #include "game/LineSink.h"
+#include "game/DealRecord.h"
 #include "game/HeadlessView.h"
 #include "game/KeptDealReplay.h"
 #include "game/NewDeal.h"
@@ -342,7 +343,7 @@ bool TForm1::SettledBeforeTheStop(const kebda::KeptDeal& deal, const OutOfSight&
     if (kebda::DealHistory* history = history_->History()) {
         const std::vector<kebda::HistoryRow> rows = history->Load();
         if (rows.empty() || !(rows.back().Deal == *played.Settled))
-            history_->Record(*played.Settled, deal.Level);
+            history_->Record(*played.Settled, deal.Level, RecordOf(deal, true));
     }
     keeping_->Ended();
     return true;
@@ -422,6 +423,14 @@ void TForm1::LoadCardImages()
     }
 }
 
+std::string TForm1::RecordOf(kebda::KeptDeal deal, bool settled)
+{
+    // The tick that settles a deal is over only after the deal has ended.
+    if (settled)
+        deal.Steps.push_back({kebda::KeptStep::Kind::Tick});
+    return kebda::FormatDealRecord(deal);
+}
+
 void TForm1::WidenSettlementForTests()
 {
     // The kill tests stop the game between the score file and the history: KEBDA_SETTLEMENT_PAUSE_MS
@@ -447,6 +456,8 @@ void TForm1::DealEnded(const kebda::DealFacts& deal)
 {
     if (!replaying_)
         Accessibility->DealEnded(deal);
+    const std::string record =
+        keeping_ && keeping_->Current() ? RecordOf(*keeping_->Current(), !deal.Abandoned) : std::string();
     // A settled deal is kept until its row is written: a stop before then leaves it kept, and
     // the next start finds it settled into the score file and records it. An abandoned one
     // goes first, or a stop between the two would continue a deal the history calls abandoned.
@@ -457,7 +468,7 @@ void TForm1::DealEnded(const kebda::DealFacts& deal)
     if (history_ && !savingOff_) {
         if (!deal.Abandoned)
             WidenSettlementForTests();
-        history_->Record(deal, LevelValue(dealLevel_).toStdString());
+        history_->Record(deal, LevelValue(dealLevel_).toStdString(), record);
         if (statistics_ && statistics_->isVisible())
             statistics_->Reload();
     }

@@ -211,6 +211,8 @@ private:
     // A step from the controls or the timer, kept when it changed the game.
     void Act(const kebda::KeptStep& step);
     static void WidenSettlementForTests();
+    // The history's record of a deal kept so far, with the tick that settled it.
+    static std::string RecordOf(kebda::KeptDeal deal, bool settled);
     // The window's caption in the language shown, with the level in play.
     QString CaptionText() const;
 

@@ -15,9 +15,12 @@ bool Usable(const ButtonModel& button)
     return button.Visible && button.Enabled;
 }
 
-// The state with what no kept step brings back set to one value.
+// The state with what no kept step brings back set to one value: the pointer, the hint hand,
+// and whose reasoning the memo shows (the hint and the ticks set that, and only the memo reads
+// it).
 void LeaveOutPointer(GameState& state, Board& board)
 {
+    state.DebugPlayer = 0;
     state.DragIdle = state.InDragOver = false;
     state.PointerX = state.PointerY = state.DragOffsetX = state.DragOffsetY = 0;
     state.DragLastX = state.DragLastY = state.DragSlot = 0;

@@ -21,7 +21,8 @@ void PlayStep(GameState& state, Board& board, TableView& view, const KeptStep& s
 bool PlayKeptStep(GameState& state, Board& board, TableView& view, const KeptStep& step);
 
 // Whether a step changed the game: what the next steps, the score and the screen depend on.
-// The hint hand and the drag's pointer are left out, as no kept step brings them back.
+// The hint hand, the drag's pointer and whose reasoning the memo shows are left out, as no
+// kept step brings them back.
 bool GameChanged(const GameState& before, const Board& boardBefore, const GameState& after, const Board& boardAfter);
 
 // Deals the kept deal again and plays its steps: the table stands as it stood after the

@@ -160,8 +160,8 @@ bool DealHistory::Record(std::span<const HistoryRow> rows)
     QSqlQuery insert(db_);
     insert.prepare(QStringLiteral(
         "INSERT INTO deals (ended_at, starter, auction, price, other_seat, abandoned, winner, multiplier,"
-        " gain1, gain2, gain3, gain4, score1, score2, score3, score4, topped_up, moves, level)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " gain1, gain2, gain3, gain4, score1, score2, score3, score4, topped_up, moves, level, record)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const HistoryRow& row : rows) {
         const DealFacts& deal = row.Deal;
         int column = 0;
@@ -181,6 +181,7 @@ bool DealHistory::Record(std::span<const HistoryRow> rows)
         bind(deal.ToppedUp ? 1 : 0);
         bind(deal.Moves);
         bind(QString::fromStdString(row.Level));
+        bind(QString::fromStdString(row.Record));
         if (!insert.exec()) {
             const QSqlError error = insert.lastError();
             db_.rollback();
@@ -195,7 +196,7 @@ std::vector<HistoryRow> DealHistory::Load()
     std::vector<HistoryRow> rows;
     if (!IsOpen())
         return rows;
-    // Qt's driver costs about a microsecond per value, too much for 100,000s of rows of 19
+    // Qt's driver costs about a microsecond per value, too much for 100,000s of rows of 20
     // values: read them straight from the driver's own SQLite handle.
     const QVariant handle = db_.driver()->handle();
     sqlite3* connection = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
@@ -209,7 +210,7 @@ std::vector<HistoryRow> DealHistory::Load()
     const int prepared = sqlite3_prepare_v2(
         connection,
         "SELECT ended_at, starter, price, other_seat, abandoned, winner, multiplier,"
-        " gain1, gain2, gain3, gain4, score1, score2, score3, score4, topped_up, moves, auction, level"
+        " gain1, gain2, gain3, gain4, score1, score2, score3, score4, topped_up, moves, auction, level, record"
         " FROM deals ORDER BY id",
         -1, &select, nullptr);
     int result = prepared;
@@ -241,6 +242,7 @@ std::vector<HistoryRow> DealHistory::Load()
             if (auction == NameOf(outcome))
                 deal.Auction = outcome;
         row.Level = text();
+        row.Record = text();
         rows.push_back(std::move(row));
     }
     if (result != SQLITE_DONE) {

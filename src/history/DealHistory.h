@@ -23,7 +23,7 @@ enum class HistoryProblem { None, Locked, ReadOnly, Corrupt, NewerSchema, DiskFu
 // failure the history stays off for the rest of the run.
 class DealHistory {
 public:
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
 
     DealHistory();
     ~DealHistory();

@@ -23,7 +23,7 @@ bool HistoryRecorder::Usable()
     return false;
 }
 
-void HistoryRecorder::Record(const DealFacts& deal, const std::string& level)
+void HistoryRecorder::Record(const DealFacts& deal, const std::string& level, const std::string& record)
 {
     if (!Usable())
         return;
@@ -31,6 +31,7 @@ void HistoryRecorder::Record(const DealFacts& deal, const std::string& level)
     row.EndedAt = QDateTime::currentSecsSinceEpoch();
     row.Level = level;
     row.Deal = deal;
+    row.Record = record;
     if (!history_->Record(row))
         Usable();
 }

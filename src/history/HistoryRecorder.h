@@ -22,7 +22,8 @@ public:
     HistoryRecorder(QString path, Report report);
     ~HistoryRecorder();
 
-    void Record(const DealFacts& deal, const std::string& level);
+    // `record`: what plays the deal again (a deal record).
+    void Record(const DealFacts& deal, const std::string& level, const std::string& record);
     // The open history, or nullptr while it cannot be used.
     DealHistory* History();
 

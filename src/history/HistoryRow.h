@@ -11,11 +11,13 @@ namespace kebda {
 inline const std::string ClassicLevel = "klasszikus";
 inline const std::string ErosLevel = "eros";
 
-// One deal of the history: what it came to, when it ended and against which computer level.
+// One deal of the history: what it came to, when it ended and against which computer level,
+// and what plays it again (a deal record; empty in rows written before deals were recorded).
 struct HistoryRow {
     std::int64_t EndedAt = 0;  // seconds since 1970-01-01 UTC
     std::string Level = ClassicLevel;
     DealFacts Deal;
+    std::string Record;
     bool operator==(const HistoryRow&) const = default;
 };
 

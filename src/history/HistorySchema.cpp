@@ -32,6 +32,9 @@ QStringList MigrationStep(int from)
         // though the start was never settled; they are the abandoned deals without a move.
         return {QStringLiteral("UPDATE deals SET auction = 'unsettled', price = 0, other_seat = 0"
                                " WHERE abandoned = 1 AND moves = 0")};
+    case 3:
+        // What plays each deal again; the deals before it have none.
+        return {QStringLiteral("ALTER TABLE deals ADD COLUMN record TEXT NOT NULL DEFAULT ''")};
     default:
         return {};
     }

@@ -2,6 +2,7 @@
 #include "QuietView.h"
 #include "game/Auction.h"
 #include "game/ComputerMove.h"
+#include "game/DealRecord.h"
 #include "game/KeptDealReplay.h"
 #include "game/NewDeal.h"
 #include "game/Piles.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace kebda {
@@ -83,11 +86,19 @@ bool Replays(const KeptDeal& deal)
 TEST(KeptSteps, TheStepsThatChangedADealPlayItAgainExactly)
 {
     std::size_t most = 0;
+    std::size_t recordBytes = 0;
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
         Table played(seed, static_cast<int>(seed % 4));
         played.PlayUntil();
         ASSERT_FALSE(played.board.TimerEnabled) << "seed " << seed;
         most = std::max(most, played.deal.Steps.size());
+
+        const std::optional<KeptDeal> recorded = ParseDealRecord(FormatDealRecord(played.deal));
+        ASSERT_TRUE(recorded) << FormatDealRecord(played.deal);
+        EXPECT_EQ(recorded->Steps, played.deal.Steps);
+        EXPECT_EQ(std::tuple(recorded->Seed, recorded->StarterBefore, recorded->Level),
+                  std::tuple(played.deal.Seed, played.deal.StarterBefore, played.deal.Level));
+        recordBytes += FormatDealRecord(played.deal).size();
 
         Table again(seed, static_cast<int>(seed % 4), false);
         ASSERT_TRUE(ReplayKeptDeal(again.state, again.board, again.view, played.deal)) << "seed " << seed;
@@ -95,6 +106,21 @@ TEST(KeptSteps, TheStepsThatChangedADealPlayItAgainExactly)
         EXPECT_EQ(again.view.ended, played.view.ended);
     }
     EXPECT_LT(most * 4, KeptDeal::MaxSteps);
+    // What the history keeps for a deal, on average.
+    EXPECT_LT(recordBytes / 400, 100u);
+}
+
+TEST(KeptSteps, TextThatIsNoDealRecordIsNone)
+{
+    for (const char* text : {"", "7", "7 0", "x 0 klasszikus T", "7 5 klasszikus T", "7 0 klasszikus Q",
+                             "7 0 klasszikus D51", "7 0 klasszikus D1", "7 0 klasszikus S1", "7 0 klasszikus T1",
+                             "7 0 klasszikus T99999", "7 0 klasszikus T-2"})
+        EXPECT_FALSE(ParseDealRecord(text)) << text;
+    EXPECT_TRUE(ParseDealRecord("7 0 klasszikus"));
+    EXPECT_EQ(ParseDealRecord("7 0 klasszikus T3PD27S4B")->Steps,
+              (std::vector<KeptStep>{{KeptStep::Kind::Tick}, {KeptStep::Kind::Tick}, {KeptStep::Kind::Tick},
+                                     {KeptStep::Kind::Pass}, {KeptStep::Kind::Drop, 2, 7}, {KeptStep::Kind::Sell, 4},
+                                     {KeptStep::Kind::Buy}}));
 }
 
 // Each of these, done to a real deal, is something the rules forbid: the core refuses it

@@ -1,6 +1,10 @@
 #include "WindowFixture.h"
 
+#include "ai/Klasszikus.h"
 #include "game/ComputerMove.h"
+#include "game/DealRecord.h"
+#include "game/HeadlessView.h"
+#include "game/KeptDealReplay.h"
 #include "game/Piles.h"
 #include "history/DealHistory.h"
 
@@ -8,6 +12,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -95,14 +100,38 @@ protected:
         }
     }
 
-    static std::vector<kebda::DealFacts> HistoryIn(const fs::path& folder)
+    static std::vector<kebda::HistoryRow> RowsIn(const fs::path& folder)
     {
         kebda::DealHistory history;
+        return history.Open(QString::fromStdString((folder / "Kebda.db").string())) ? history.Load()
+                                                                                    : std::vector<kebda::HistoryRow>();
+    }
+
+    static std::vector<kebda::DealFacts> HistoryIn(const fs::path& folder)
+    {
         std::vector<kebda::DealFacts> deals;
-        if (history.Open(QString::fromStdString((folder / "Kebda.db").string())))
-            for (const kebda::HistoryRow& row : history.Load())
-                deals.push_back(row.Deal);
+        for (const kebda::HistoryRow& row : RowsIn(folder))
+            deals.push_back(row.Deal);
         return deals;
+    }
+
+    // A deal's record played again out of sight from the scores it was dealt with: how it ended.
+    static std::optional<kebda::DealFacts> Replayed(const std::string& record, const kebda::PerPlayer<int>& scores)
+    {
+        const std::optional<kebda::KeptDeal> deal = kebda::ParseDealRecord(record);
+        if (!deal)
+            return std::nullopt;
+        kebda::Klasszikus classic;
+        kebda::GameState s;
+        s.Players.fill(&classic);
+        s.SavedScores = s.Scores = scores;
+        kebda::Board board;
+        kebda::HeadlessView view;
+        std::optional<kebda::DealFacts> ended;
+        view.OnDealEnded = [&ended](const kebda::DealFacts& facts) { ended = facts; };
+        if (!kebda::ReplayKeptDeal(s, board, view, *deal))
+            return std::nullopt;
+        return ended;
     }
 };
 
@@ -151,6 +180,12 @@ TEST_F(KeptDeal, ADealQuitAtAnyMomentGoesOnAndEndsAsIfPlayedStraightThrough)
         EXPECT_FALSE(history.back().Abandoned);
         EXPECT_EQ(HistoryIn(root / "quit"), history);
         EXPECT_FALSE(fs::exists(root / "quit" / "Kebda.deal"));
+
+        // The history records the deal whole, the same however often it was quit, and the
+        // record plays it again to the same end.
+        const std::string record = RowsIn(root / "straight").back().Record;
+        EXPECT_EQ(RowsIn(root / "quit").back().Record, record);
+        EXPECT_EQ(Replayed(record, {100, 100, 100, 100}), history.back()) << record;
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
