@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -46,24 +47,33 @@ std::vector<kebda::HistoryRow> MadeUpDeals(int count)
     return rows;
 }
 
+// One deal written with its fsync, without and with the record that plays it again (a whole
+// deal's, as long as the game's own are); bytes: how much the file grew a deal.
 void RecordOneDeal(benchmark::State& state)
 {
-    const QString path = DiskFolder().filePath(QStringLiteral("record.db"));
-    kebda::DealHistory history;
-    if (!history.Open(path)) {
+    const bool withRecord = state.range(0) != 0;
+    const QString path = DiskFolder().filePath(withRecord ? QStringLiteral("recorded.db") : QStringLiteral("record.db"));
+    const qint64 sizeBefore = QFileInfo(path).size();
+    auto history = std::make_unique<kebda::DealHistory>();
+    if (!history->Open(path)) {
         state.SkipWithError("cannot open the history");
         return;
     }
-    const kebda::HistoryRow row = MadeUpDeals(1)[0];
+    kebda::HistoryRow row = MadeUpDeals(1)[0];
+    if (withRecord)
+        row.Record = "12977443021578395101 3 klasszikus PT4D14T4D23T4D31T4D45T3PT4D56T4D68T4D72T4D87T";
     long long recorded = 0;
     for (auto _ : state) {
-        if (!history.Record(row))
+        if (!history->Record(row))
             state.SkipWithError("cannot record");
         ++recorded;
     }
+    history.reset();  // the last connection's close moves the write-ahead log into the file
+    const qint64 sizeAfter = QFileInfo(path).size();
     state.counters["deals"] = double(recorded);
+    state.counters["bytes"] = double(sizeAfter - sizeBefore) / double(recorded);
 }
-BENCHMARK(RecordOneDeal)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(RecordOneDeal)->ArgName("record")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // From F3 to the window painted whole: open the file, read every deal, work out the figures,
 // lay out and paint the window with its chart.
