@@ -283,6 +283,10 @@ A pontszámok nem változnak.</source>
 The scores do not change.</translation>
     </message>
     <message>
+        <source>Időszak: %1</source>
+        <translation>Period: %1</translation>
+    </message>
+    <message>
         <source>Pontszámok grafikonja</source>
         <translation>Score chart</translation>
     </message>

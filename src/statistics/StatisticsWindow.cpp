@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -37,6 +38,7 @@ namespace Text {
 const char* const Title = QT_TRANSLATE_NOOP("StatisticsWindow", "Kebda - Statisztika");
 const char* const SpanLabel = QT_TRANSLATE_NOOP("StatisticsWindow", "&Időszak:");
 const char* const SpanName = QT_TRANSLATE_NOOP("StatisticsWindow", "Időszak");
+const char* const SpanSaid = QT_TRANSLATE_NOOP("StatisticsWindow", "Időszak: %1");
 const char* const Spans[] = {
     QT_TRANSLATE_NOOP("StatisticsWindow", "Mindig"),
     QT_TRANSLATE_NOOP("StatisticsWindow", "Ma"),
@@ -129,6 +131,35 @@ QString ChartDescription(std::span<const kebda::HistoryRow> rows, const QStringL
     return sentences.join(' ');
 }
 
+// Qt tells a screen reader which line of a view the keys stand on only when that line
+// changes while the view has the focus: coming in by Tab, the reader would name the view
+// alone. So the line is set anew once the view has told that it has the focus.
+class LineOnFocus : public QObject {
+public:
+    explicit LineOnFocus(QAbstractItemView& view) : QObject(&view), view_(view) { view.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(this, [this] { SetLineAnew(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void SetLineAnew()
+    {
+        if (!view_.hasFocus() || view_.model()->rowCount() == 0)
+            return;
+        const QModelIndex line = view_.currentIndex().isValid() ? view_.currentIndex() : view_.model()->index(0, 0);
+        const auto mark = view_.selectionMode() == QAbstractItemView::NoSelection ? QItemSelectionModel::NoUpdate
+                                                                                 : QItemSelectionModel::ClearAndSelect;
+        view_.selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        view_.selectionModel()->setCurrentIndex(line, mark);
+    }
+
+    QAbstractItemView& view_;
+};
+
 // The lines of a box, each a line of a list that the keys walk and a screen reader reads.
 QListWidget* LineList()
 {
@@ -144,6 +175,7 @@ QListWidget* LineList()
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Window));
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::WindowText));
     list->setPalette(colours);
+    new LineOnFocus(*list);
     return list;
 }
 
@@ -223,6 +255,7 @@ StatisticsWindow::StatisticsWindow(kebda::DealHistory& history, QWidget* parent)
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             seats_->setItem(row, seat, cell);
         }
+    new LineOnFocus(*seats_);
     layout->addWidget(seats_);
 
     auto* boxes = new QHBoxLayout;
@@ -255,6 +288,7 @@ StatisticsWindow::StatisticsWindow(kebda::DealHistory& history, QWidget* parent)
     connect(spanChoice_, &QComboBox::currentIndexChanged, this,
             [this](int index) {
                 span_ = static_cast<HistorySpan>(index);
+                ShowSpan();
                 ShowFigures();
             });
     connect(clear_, &QPushButton::clicked, this, [this] { ClearHistory(); });
@@ -271,6 +305,7 @@ void StatisticsWindow::ShowTexts()
     for (int span = 0; span < 4; ++span)
         spanChoice_->setItemText(span, T(Text::Spans[span]));
     spanChoice_->setAccessibleName(T(Text::SpanName));
+    ShowSpan();
     const QStringList seatNames = SeatNames();
     seats_->setAccessibleName(T(Text::SeatTable));
     seats_->setHorizontalHeaderLabels(seatNames);
@@ -286,6 +321,12 @@ void StatisticsWindow::ShowTexts()
     chart_->setAccessibleName(T(Text::ChartName));
     clear_->setText(T(Text::Clear));
     close_->setText(T(Text::Close));
+}
+
+void StatisticsWindow::ShowSpan()
+{
+    // A screen reader names a box by its label and finds no value in Qt's: the label says it.
+    spanLabel_->setAccessibleName(T(Text::SpanSaid).arg(spanChoice_->currentText()));
 }
 
 void StatisticsWindow::changeEvent(QEvent* event)

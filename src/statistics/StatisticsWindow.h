@@ -45,6 +45,7 @@ private:
     // Every text of the window in the language shown; the figures follow at ShowFigures.
     void ShowTexts();
     void ShowFigures();
+    void ShowSpan();
     void ClearHistory();
     // The window's size at `zoom`, as far as the free screen allows, never below what its
     // layout needs.

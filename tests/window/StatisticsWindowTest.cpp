@@ -186,7 +186,10 @@ TEST_F(StatisticsReader, ReadsTheFiguresAsATableAndTheSpanBoxByItsLabel)
     EXPECT_EQ(span->accessibleName(), QStringLiteral("Időszak"));
     const auto labels = spanBox->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels[0].first->text(QAccessible::Name), QStringLiteral("Időszak:"));
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), QStringLiteral("Időszak: Mindig"));
+    span->setCurrentIndex(1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), QStringLiteral("Időszak: Ma")) << "the label says the value";
+    span->setCurrentIndex(0);
 
     auto* seats = window.findChild<QTableWidget*>();
     ASSERT_NE(seats, nullptr);
