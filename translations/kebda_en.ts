@@ -46,6 +46,14 @@
         <source>Kebda 1.1 - Súgó</source>
         <translation>Kebda 1.1 - Help</translation>
     </message>
+    <message>
+        <source>Ez az utolsó cím.</source>
+        <translation>This is the last heading.</translation>
+    </message>
+    <message>
+        <source>Ez az első cím.</source>
+        <translation>This is the first heading.</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardPlay</name>
@@ -98,10 +106,6 @@ The name holds a line break or another character the file cannot keep. Rename th
         <translation>Settings</translation>
     </message>
     <message>
-        <source>A gépi játékosok szintje:</source>
-        <translation>The computer players&apos; level:</translation>
-    </message>
-    <message>
         <source>Klasszikus: a megszokott ellenfelek</source>
         <translation>Classic: the familiar opponents</translation>
     </message>
@@ -136,6 +140,10 @@ The name holds a line break or another character the file cannot keep. Rename th
     <message>
         <source>Villám: szinte várakozás nélkül, a lapok azonnal a helyükre kerülnek</source>
         <translation>Lightning: hardly any waiting, the cards land at once</translation>
+    </message>
+    <message>
+        <source>A gépi játékosok szintje</source>
+        <translation>The computer players&apos; level</translation>
     </message>
 </context>
 <context>
@@ -273,6 +281,33 @@ The name holds a line break or another character the file cannot keep. Rename th
 A pontszámok nem változnak.</source>
         <translation>Do you really want to clear every deal so far from the history?
 The scores do not change.</translation>
+    </message>
+    <message>
+        <source>Időszak: %1</source>
+        <translation>Period: %1</translation>
+    </message>
+    <message>
+        <source>Pontszámok grafikonja</source>
+        <translation>Score chart</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leosztás.</source>
+        <translation>
+            <numerusform>%n deal.</numerusform>
+            <numerusform>%n deals.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: első %2, utolsó %3, legkisebb %4, legnagyobb %5.</source>
+        <translation>%1: first %2, last %3, lowest %4, highest %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "language/Translation.h"
 
+#include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -9,39 +10,37 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 SettingsDialog::SettingsDialog(QWidget* parent, PlayerLevel level, TablePace pace, language::Preference language)
     : QDialog(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    levelQuestion_ = new QLabel(this);
-    layout->addWidget(levelQuestion_);
-    klasszikus_ = new QRadioButton(this);
-    eros_ = new QRadioButton(this);
-    layout->addWidget(klasszikus_);
-    layout->addWidget(eros_);
-    nextDealNote_ = new QLabel(this);
-    layout->addWidget(nextDealNote_);
-
-    // Groups of their own, so that their buttons exclude each other and not the level's.
-    paceBox_ = new QGroupBox(this);
-    auto* paces = new QVBoxLayout(paceBox_);
-    eredeti_ = new QRadioButton(paceBox_);
-    gyors_ = new QRadioButton(paceBox_);
-    villam_ = new QRadioButton(paceBox_);
-    paces->addWidget(eredeti_);
-    paces->addWidget(gyors_);
-    paces->addWidget(villam_);
-    layout->addWidget(paceBox_);
-
-    languageBox_ = new QGroupBox(this);
-    auto* languages = new QVBoxLayout(languageBox_);
-    magyar_ = new QRadioButton(languageBox_);
-    english_ = new QRadioButton(languageBox_);
-    system_ = new QRadioButton(languageBox_);
-    languages->addWidget(magyar_);
-    languages->addWidget(english_);
-    languages->addWidget(system_);
-    layout->addWidget(languageBox_);
+    // Each choice is a group of its own, with a button group that keeps the arrows inside it:
+    // without one, Qt counts every radio button under the same parent as one group, so the
+    // arrows ran on (checking as they went) and Tab skipped the groups below.
+    const auto group = [&](QGroupBox*& box, std::initializer_list<QRadioButton**> choices) {
+        box = new QGroupBox(this);
+        auto* inner = new QVBoxLayout(box);
+        auto* exclusive = new QButtonGroup(box);
+        for (QRadioButton** choice : choices) {
+            *choice = new QRadioButton(box);
+            (*choice)->setFocusPolicy(Qt::ClickFocus);
+            exclusive->addButton(*choice);
+            inner->addWidget(*choice);
+        }
+        // Tab stops at the checked button of each group, whichever button had the focus last.
+        connect(exclusive, &QButtonGroup::buttonToggled, box, [](QAbstractButton* button, bool checked) {
+            button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+        layout->addWidget(box);
+        return inner;
+    };
+    QVBoxLayout* levels = group(levelBox_, {&klasszikus_, &eros_});
+    nextDealNote_ = new QLabel(levelBox_);
+    levels->addWidget(nextDealNote_);
+    group(paceBox_, {&eredeti_, &gyors_, &villam_});
+    group(languageBox_, {&magyar_, &english_, &system_});
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -56,7 +55,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, PlayerLevel level, TablePace pac
 void SettingsDialog::ShowTexts()
 {
     setWindowTitle(tr("Beállítások"));
-    levelQuestion_->setText(tr("A gépi játékosok szintje:"));
+    levelBox_->setTitle(tr("A gépi játékosok szintje"));
     klasszikus_->setText(tr("Klasszikus: a megszokott ellenfelek"));
     eros_->setText(tr("Erős: minden lépés előtt sok lehetséges leosztást kijátszik"));
     nextDealNote_->setText(tr("A változás a következő osztástól érvényes."));
@@ -74,7 +73,7 @@ void SettingsDialog::ShowTexts()
 void SettingsDialog::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && levelQuestion_)
+    if (event->type() == QEvent::LanguageChange && levelBox_)
         ShowTexts();
 }
 

@@ -39,7 +39,7 @@ private:
     // Every text of the dialog in the language shown.
     void ShowTexts();
 
-    QLabel* levelQuestion_ = nullptr;
+    QGroupBox* levelBox_ = nullptr;
     QRadioButton* klasszikus_;
     QRadioButton* eros_;
     QLabel* nextDealNote_;

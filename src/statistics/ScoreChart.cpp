@@ -3,6 +3,8 @@
 #include "statistics/ChartAxes.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -17,6 +19,20 @@ ScoreChart::ScoreChart(QStringList seatNames, QString emptyText, QWidget* parent
     : QWidget(parent), seatNames_(std::move(seatNames)), emptyText_(std::move(emptyText))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A Tab stop, so that a screen reader reaches the chart's description.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ScoreChart::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ScoreChart::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 QSize ScoreChart::minimumSizeHint() const
@@ -60,6 +76,11 @@ void ScoreChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
     const QFontMetrics metrics(font());
     const ChartLayout layout = LayOutChart(size(), metrics, low_, high_);
     const QRect& plot = layout.plot;

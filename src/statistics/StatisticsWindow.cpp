@@ -13,7 +13,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
+#include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -36,6 +38,7 @@ namespace Text {
 const char* const Title = QT_TRANSLATE_NOOP("StatisticsWindow", "Kebda - Statisztika");
 const char* const SpanLabel = QT_TRANSLATE_NOOP("StatisticsWindow", "&Időszak:");
 const char* const SpanName = QT_TRANSLATE_NOOP("StatisticsWindow", "Időszak");
+const char* const SpanSaid = QT_TRANSLATE_NOOP("StatisticsWindow", "Időszak: %1");
 const char* const Spans[] = {
     QT_TRANSLATE_NOOP("StatisticsWindow", "Mindig"),
     QT_TRANSLATE_NOOP("StatisticsWindow", "Ma"),
@@ -69,6 +72,12 @@ const char* const Sold = QT_TRANSLATE_NOOP("StatisticsWindow", "Eladott kezdés:
 const char* const Kept = QT_TRANSLATE_NOOP("StatisticsWindow", "Megtartott kezdés: %1");
 const char* const Declined = QT_TRANSLATE_NOOP("StatisticsWindow", "Meg nem vett kezdés: %1");
 const char* const AveragePrice = QT_TRANSLATE_NOOP("StatisticsWindow", " (átlagár: %1 pont)");
+const char* const ChartName = QT_TRANSLATE_NOOP("StatisticsWindow", "Pontszámok grafikonja");
+const char* const ChartDeals = QT_TRANSLATE_N_NOOP("StatisticsWindow", "%n leosztás.");
+const char* const ChartSeat =
+    QT_TRANSLATE_NOOP("StatisticsWindow", "%1: első %2, utolsó %3, legkisebb %4, legnagyobb %5.");
+const char* const CellOfRow = QT_TRANSLATE_NOOP("StatisticsWindow", "%1, %2: %3");
+const char* const CellOfSeat = QT_TRANSLATE_NOOP("StatisticsWindow", "%1: %2");
 const char* const ChartEmpty =
     QT_TRANSLATE_NOOP("StatisticsWindow", "Ebben az időszakban nincs lejátszott leosztás.");
 const char* const Clear = QT_TRANSLATE_NOOP("StatisticsWindow", "Előzmények törlése...");
@@ -102,6 +111,89 @@ QString Signed(double value, int decimals)
 {
     const QString text = Numbers().toString(value, 'f', decimals);
     return value > 0 ? QStringLiteral("+") + text : text;
+}
+
+// What the chart shows, for the ear: each seat's score at the first and last deal and its range.
+QString ChartDescription(std::span<const kebda::HistoryRow> rows, const QStringList& seatNames)
+{
+    if (rows.empty())
+        return T(Text::ChartEmpty);
+    QStringList sentences{QCoreApplication::translate("StatisticsWindow", Text::ChartDeals, nullptr, int(rows.size()))};
+    for (int seat = 1; seat <= 4; ++seat) {
+        const auto [low, high] = std::ranges::minmax(rows, {}, [seat](const kebda::HistoryRow& row) {
+            return row.Deal.Scores[seat];
+        });
+        sentences << T(Text::ChartSeat)
+                         .arg(seatNames[seat - 1], Numbers().toString(rows.front().Deal.Scores[seat]),
+                              Numbers().toString(rows.back().Deal.Scores[seat]),
+                              Numbers().toString(low.Deal.Scores[seat]), Numbers().toString(high.Deal.Scores[seat]));
+    }
+    return sentences.join(' ');
+}
+
+// Qt tells a screen reader which line of a view the keys stand on only when that line
+// changes while the view has the focus: coming in by Tab, the reader would name the view
+// alone. So the line is set anew once the view has told that it has the focus.
+class LineOnFocus : public QObject {
+public:
+    explicit LineOnFocus(QAbstractItemView& view) : QObject(&view), view_(view) { view.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(this, [this] { SetLineAnew(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void SetLineAnew()
+    {
+        if (!view_.hasFocus() || view_.model()->rowCount() == 0)
+            return;
+        const QModelIndex line = view_.currentIndex().isValid() ? view_.currentIndex() : view_.model()->index(0, 0);
+        const auto mark = view_.selectionMode() == QAbstractItemView::NoSelection ? QItemSelectionModel::NoUpdate
+                                                                                 : QItemSelectionModel::ClearAndSelect;
+        view_.selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        view_.selectionModel()->setCurrentIndex(line, mark);
+    }
+
+    QAbstractItemView& view_;
+};
+
+// The lines of a box, each a line of a list that the keys walk and a screen reader reads.
+QListWidget* LineList()
+{
+    auto* list = new QListWidget;
+    list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Drawn on the window's colour, as the box's text was; the line the keys stand on is
+    // marked only while the list has the focus.
+    QPalette colours = list->palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Window));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::WindowText));
+    list->setPalette(colours);
+    new LineOnFocus(*list);
+    return list;
+}
+
+void ShowLines(QListWidget& list, const QStringList& lines)
+{
+    list.clear();
+    list.addItems(lines);
+    list.setCurrentRow(0);
+}
+
+// Room for every line whole, without scrolling.
+void FitLines(QListWidget& list)
+{
+    int height = 2 * list.frameWidth();
+    for (int row = 0; row < list.count(); ++row)
+        height += list.sizeHintForRow(row);
+    list.setFixedHeight(height);
+    list.setMinimumWidth(list.sizeHintForColumn(0) + 2 * list.frameWidth() + list.fontMetrics().averageCharWidth());
 }
 
 QString AuctionLine(const char* format, const AuctionFigures& figures)
@@ -163,14 +255,16 @@ StatisticsWindow::StatisticsWindow(kebda::DealHistory& history, QWidget* parent)
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             seats_->setItem(row, seat, cell);
         }
+    new LineOnFocus(*seats_);
     layout->addWidget(seats_);
 
     auto* boxes = new QHBoxLayout;
-    const auto box = [&](QGroupBox*& group, QLabel*& label) {
+    const auto box = [&](QGroupBox*& group, QListWidget*& lines) {
         group = new QGroupBox;
         auto* inner = new QVBoxLayout(group);
-        label = new QLabel;
-        inner->addWidget(label);
+        lines = LineList();
+        inner->addWidget(lines);
+        inner->addStretch();
         boxes->addWidget(group);
     };
     box(humanBox_, human_);
@@ -194,6 +288,7 @@ StatisticsWindow::StatisticsWindow(kebda::DealHistory& history, QWidget* parent)
     connect(spanChoice_, &QComboBox::currentIndexChanged, this,
             [this](int index) {
                 span_ = static_cast<HistorySpan>(index);
+                ShowSpan();
                 ShowFigures();
             });
     connect(clear_, &QPushButton::clicked, this, [this] { ClearHistory(); });
@@ -210,6 +305,7 @@ void StatisticsWindow::ShowTexts()
     for (int span = 0; span < 4; ++span)
         spanChoice_->setItemText(span, T(Text::Spans[span]));
     spanChoice_->setAccessibleName(T(Text::SpanName));
+    ShowSpan();
     const QStringList seatNames = SeatNames();
     seats_->setAccessibleName(T(Text::SeatTable));
     seats_->setHorizontalHeaderLabels(seatNames);
@@ -218,10 +314,19 @@ void StatisticsWindow::ShowTexts()
         rowNames << T(row);
     seats_->setVerticalHeaderLabels(rowNames);
     humanBox_->setTitle(T(Text::HumanTitle));
+    human_->setAccessibleName(T(Text::HumanTitle));
     auctionBox_->setTitle(T(Text::AuctionTitle));
+    auction_->setAccessibleName(T(Text::AuctionTitle));
     chart_->SetTexts(seatNames, T(Text::ChartEmpty));
+    chart_->setAccessibleName(T(Text::ChartName));
     clear_->setText(T(Text::Clear));
     close_->setText(T(Text::Close));
+}
+
+void StatisticsWindow::ShowSpan()
+{
+    // A screen reader names a box by its label and finds no value in Qt's: the label says it.
+    spanLabel_->setAccessibleName(T(Text::SpanSaid).arg(spanChoice_->currentText()));
 }
 
 void StatisticsWindow::changeEvent(QEvent* event)
@@ -246,7 +351,7 @@ void StatisticsWindow::SizeFor(qreal zoom)
 {
     // The style's measures come with polishing, which showing would do only later.
     ensurePolished();
-    FitSeatTable();
+    FitFigures();
     layout()->invalidate();
     layout()->activate();
     if (isVisible()) {
@@ -284,8 +389,15 @@ void StatisticsWindow::ShowFigures()
             Numbers().toString(s.DoubledWins),
             Signed(s.AverageGain(), 2),
         };
-        for (int row = 0; row < 5; ++row)
-            seats_->item(row, seat)->setText(figures[row]);
+        for (int row = 0; row < 5; ++row) {
+            QTableWidgetItem& cell = *seats_->item(row, seat);
+            cell.setText(figures[row]);
+            // A screen reader reads a row cell by cell: the first names the row, each its seat.
+            const QString seatName = T(Text::Seats[seat]);
+            cell.setData(Qt::AccessibleTextRole,
+                         seat == 0 ? T(Text::CellOfRow).arg(T(Text::SeatRows[row]), seatName, figures[row])
+                                   : T(Text::CellOfSeat).arg(seatName, figures[row]));
+        }
     }
     QStringList human;
     if (f.HasSettled)
@@ -293,15 +405,15 @@ void StatisticsWindow::ShowFigures()
     else
         human << T(Text::NoSettled);
     human << T(Text::Winning).arg(f.LongestWinning) << T(Text::Losing).arg(f.LongestLosing);
-    human_->setText(human.join('\n'));
-    auction_->setText(QStringList{AuctionLine(Text::Bought, f.Bought), AuctionLine(Text::Sold, f.Sold),
-                                  AuctionLine(Text::Kept, f.Kept), AuctionLine(Text::Declined, f.Declined)}
-                          .join('\n'));
+    ShowLines(*human_, human);
+    ShowLines(*auction_, {AuctionLine(Text::Bought, f.Bought), AuctionLine(Text::Sold, f.Sold),
+                          AuctionLine(Text::Kept, f.Kept), AuctionLine(Text::Declined, f.Declined)});
     chart_->SetRows(rows);
-    FitSeatTable();
+    chart_->setAccessibleDescription(ChartDescription(rows, SeatNames()));
+    FitFigures();
 }
 
-void StatisticsWindow::FitSeatTable()
+void StatisticsWindow::FitFigures()
 {
     // The seats' columns share the width evenly, so each needs the room of the widest.
     const QAbstractItemView& cells = *seats_;
@@ -310,6 +422,8 @@ void StatisticsWindow::FitSeatTable()
         column = std::max({column, seats_->horizontalHeader()->sectionSizeHint(seat), cells.sizeHintForColumn(seat)});
     column += seats_->fontMetrics().averageCharWidth();
     seats_->setMinimumWidth(seats_->verticalHeader()->sizeHint().width() + 4 * column);
+    FitLines(*human_);
+    FitLines(*auction_);
 }
 
 void StatisticsWindow::ClearHistory()
@@ -325,12 +439,24 @@ QString StatisticsWindow::SeatText(int row, int seat) const
     return seats_->item(row, seat - 1)->text();
 }
 
+namespace {
+
+QString AllLines(const QListWidget& list)
+{
+    QStringList lines;
+    for (int row = 0; row < list.count(); ++row)
+        lines << list.item(row)->text();
+    return lines.join('\n');
+}
+
+} // namespace
+
 QString StatisticsWindow::HumanText() const
 {
-    return human_->text();
+    return AllLines(*human_);
 }
 
 QString StatisticsWindow::AuctionText() const
 {
-    return auction_->text();
+    return AllLines(*auction_);
 }

@@ -11,6 +11,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 class ScoreChart;
@@ -32,7 +33,7 @@ public:
 
     // The figure of row `row` (0: played .. 4: average gain) for `seat`, as shown.
     QString SeatText(int row, int seat) const;
-    // The human's lines and the auction's lines, as shown.
+    // The human's lines and the auction's lines, as shown, one under the other.
     QString HumanText() const;
     QString AuctionText() const;
     QPushButton* ClearButton() const { return clear_; }
@@ -44,12 +45,13 @@ private:
     // Every text of the window in the language shown; the figures follow at ShowFigures.
     void ShowTexts();
     void ShowFigures();
+    void ShowSpan();
     void ClearHistory();
     // The window's size at `zoom`, as far as the free screen allows, never below what its
     // layout needs.
     void SizeFor(qreal zoom);
-    // Every figure and heading of the seat table shown whole, however narrow the window.
-    void FitSeatTable();
+    // Every figure, heading and line shown whole, however narrow the window.
+    void FitFigures();
 
     kebda::DealHistory& history_;
     std::vector<kebda::HistoryRow> rows_;
@@ -60,8 +62,8 @@ private:
     QTableWidget* seats_;
     QGroupBox* humanBox_;
     QGroupBox* auctionBox_;
-    QLabel* human_;
-    QLabel* auction_;
+    QListWidget* human_;
+    QListWidget* auction_;
     ScoreChart* chart_;
     QPushButton* clear_;
     QPushButton* close_;

@@ -1,11 +1,12 @@
 #include "view/HelpWindow.h"
 
 #include "language/Translation.h"
+#include "toolkit/SpokenLine.h"
+#include "view/HelpBrowser.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QScrollBar>
-#include <QTextBrowser>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 // The help lives in a static library, so its resources are registered by hand (at global
@@ -29,10 +30,16 @@ QDialog* CreateHelpWindow(QWidget& owner)
 {
     auto* window = new QDialog(&owner);
     window->setObjectName(HelpWindowName);
-    auto* browser = new QTextBrowser(window);
+    auto* status = new QStatusBar(window);
+    status->setSizeGripEnabled(false);
+    auto* section = new toolkit::SpokenLine(status);
+    status->addWidget(section, 1);
+    auto* browser = new HelpBrowser(*section, window);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(browser);
+    layout->addWidget(status);
     window->resize(560, 520);
     return window;
 }
@@ -42,10 +49,9 @@ void ShowTexts(QDialog& window)
 {
     window.setWindowTitle(QCoreApplication::translate("HelpWindow", "Kebda 1.1 - Súgó"));
     const bool english = language::Current() == language::Language::English;
-    auto* browser = window.findChild<QTextBrowser*>();
-    browser->setSource(QUrl(english ? QStringLiteral("qrc:/HELP_EN") : QStringLiteral("qrc:/HELP")),
-                       QTextDocument::HtmlResource);
-    browser->verticalScrollBar()->setValue(0);  // the contents stand at the top
+    window.findChild<HelpBrowser*>()->ShowPage(
+        QUrl(english ? QStringLiteral("qrc:/HELP_EN") : QStringLiteral("qrc:/HELP")),
+        english ? QStringLiteral("keyboard") : QStringLiteral("billentyuzet"));
 }
 
 } // namespace

@@ -1,9 +1,15 @@
 #include "TablePosition.h"
 #include "WindowFixture.h"
 
+#include "toolkit/SpokenLine.h"
 #include "view/HelpAndHint.h"
+#include "view/HelpBrowser.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QDialog>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 using namespace table_position;
@@ -129,4 +135,52 @@ TEST_F(HelpAndHint, TheHelpTellsWhatTheGameDoes)
     const char* notSaid[] = {"bárhol engedted is el", "ahonnan elindították", "a licit pontjai elvesznek"};
     for (const char* words : notSaid)
         EXPECT_FALSE(text.contains(QString::fromUtf8(words))) << words;
+}
+
+TEST_F(HelpAndHint, TheHelpIsWalkedByHeadingAndLineAndF1InItReachesTheKeys)
+{
+    TForm1& f = Open();
+    QTest::keyClick(f.Start, Qt::Key_F1);
+    QDialog* help = HelpWindowOf(f);
+    ASSERT_NE(help, nullptr);
+    auto* page = help->findChild<view::HelpBrowser*>();
+    auto* status = help->findChild<toolkit::SpokenLine*>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(status, nullptr);
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(status);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->parent()->role(), QAccessible::StatusBar);
+    const auto caretLine = [page] { return page->textCursor().block().text(); };
+    // The first lines tell the keys that follow.
+    EXPECT_TRUE(page->document()->begin().next().text().contains(QStringLiteral("Shift+H")));
+
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* line;    // where the caret stands
+        const char* status;  // and what the status line says
+    };
+    const Step steps[] = {
+        {Qt::Key_H, Qt::ShiftModifier, "Kebda – Súgó", "Ez az első cím."},
+        {Qt::Key_H, {}, "Tartalom", "Tartalom"},
+        {Qt::Key_H, {}, "A kártyák", "A kártyák"},
+        {Qt::Key_H, Qt::ShiftModifier, "Tartalom", "Tartalom"},
+        {Qt::Key_F1, {}, "Billentyűzet", "Billentyűzet"},
+        {Qt::Key_Down, {}, "Az egész játék egér nélkül is játszható.", "Billentyűzet"},
+        {Qt::Key_H, {}, "A pontok tárolása", "A pontok tárolása"},
+        {Qt::Key_H, {}, "Nyelv", "Nyelv"},
+        {Qt::Key_H, {}, "Nyelv", "Ez az utolsó cím."},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.status);
+        QTest::keyClick(page, step.key, step.modifiers);
+        EXPECT_TRUE(caretLine().startsWith(QString::fromUtf8(step.line))) << caretLine().toStdString();
+        EXPECT_EQ(status->text(), QString::fromUtf8(step.status));
+        EXPECT_EQ(notice->text(QAccessible::Name), QString::fromUtf8(step.status));
+    }
+    QTest::keyClick(page, Qt::Key_F1);
+    EXPECT_EQ(page->verticalScrollBar()->value(),
+              int(page->document()->documentLayout()->blockBoundingRect(page->textCursor().block()).top()))
+        << "the heading jumped to stands at the top";
+    help->close();
 }

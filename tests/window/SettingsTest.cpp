@@ -6,7 +6,11 @@
 #include "game/Piles.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QTest>
 
 namespace {
 
@@ -93,6 +97,54 @@ TEST_F(Settings, TheLevelTakesEffectFromTheNextDeal)
     f.NewGame();
     EXPECT_EQ(f.LevelInPlay(), PlayerLevel::Klasszikus);
     EXPECT_EQ(f.windowTitle(), classicCaption);
+}
+
+TEST(SettingsKeys, TabStopsOnceAtEachGroupAndTheArrowsStayInsideIt)
+{
+    using language::Preference;
+    SettingsDialog dialog(nullptr, PlayerLevel::Eros, TablePace::Gyors, Preference::System);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const QList<QRadioButton*> radio = dialog.findChildren<QRadioButton*>();
+    ASSERT_EQ(radio.size(), 8);  // Klasszikus, Erős; Eredeti, Gyors, Villám; Magyar, English, system
+    auto* box = dialog.findChild<QDialogButtonBox*>();
+    QWidget* ok = box->button(QDialogButtonBox::Ok);
+    QWidget* cancel = box->button(QDialogButtonBox::Cancel);
+
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* focus;
+        PlayerLevel level;
+        TablePace pace;
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, {}, radio[3], PlayerLevel::Eros, TablePace::Gyors},
+        {Qt::Key_Tab, {}, radio[7], PlayerLevel::Eros, TablePace::Gyors},
+        {Qt::Key_Tab, {}, ok, PlayerLevel::Eros, TablePace::Gyors},
+        {Qt::Key_Tab, {}, cancel, PlayerLevel::Eros, TablePace::Gyors},
+        {Qt::Key_Tab, {}, radio[1], PlayerLevel::Eros, TablePace::Gyors},
+        // Off the group's end: nothing moves and nothing is checked.
+        {Qt::Key_Down, {}, radio[1], PlayerLevel::Eros, TablePace::Gyors},
+        {Qt::Key_Up, {}, radio[0], PlayerLevel::Klasszikus, TablePace::Gyors},
+        {Qt::Key_Up, {}, radio[0], PlayerLevel::Klasszikus, TablePace::Gyors},
+        {Qt::Key_Tab, {}, radio[3], PlayerLevel::Klasszikus, TablePace::Gyors},
+        {Qt::Key_Down, {}, radio[4], PlayerLevel::Klasszikus, TablePace::Villam},
+        {Qt::Key_Right, {}, radio[4], PlayerLevel::Klasszikus, TablePace::Villam},
+        {Qt::Key_Tab, Qt::ShiftModifier, radio[0], PlayerLevel::Klasszikus, TablePace::Villam},
+        {Qt::Key_Tab, {}, radio[4], PlayerLevel::Klasszikus, TablePace::Villam},
+    };
+    EXPECT_EQ(QApplication::focusWidget(), radio[1]) << "the dialog opens on the level chosen";
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        const Step& step = steps[i];
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), step.focus);
+        EXPECT_EQ(dialog.ChosenLevel(), step.level);
+        EXPECT_EQ(dialog.ChosenPace(), step.pace);
+        EXPECT_EQ(dialog.ChosenLanguage(), Preference::System);
+    }
 }
 
 } // namespace

@@ -186,7 +186,10 @@ TEST_F(StatisticsReader, ReadsTheFiguresAsATableAndTheSpanBoxByItsLabel)
     EXPECT_EQ(span->accessibleName(), QStringLiteral("Időszak"));
     const auto labels = spanBox->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels[0].first->text(QAccessible::Name), QStringLiteral("Időszak:"));
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), QStringLiteral("Időszak: Mindig"));
+    span->setCurrentIndex(1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), QStringLiteral("Időszak: Ma")) << "the label says the value";
+    span->setCurrentIndex(0);
 
     auto* seats = window.findChild<QTableWidget*>();
     ASSERT_NE(seats, nullptr);
@@ -200,20 +203,20 @@ TEST_F(StatisticsReader, ReadsTheFiguresAsATableAndTheSpanBoxByItsLabel)
         int row, column;
         const char* rowName;
         const char* columnName;
-        const char* figure;
+        const char* said;  // the first cell of a row names the row, each cell its seat
     };
     const Cell cells[] = {
-        {0, 0, "Lejátszott leosztás", "Te", "3"},
-        {2, 0, "Nyerési arány", "Te", "33,3 %"},
-        {4, 0, "Átlagos nyereség leosztásonként", "Te", "+2,33"},
-        {1, 2, "Nyert leosztás", "Szemközti", "1"},
-        {3, 3, "Dupla nyerés", "Bal oldali", "0"},
+        {0, 0, "Lejátszott leosztás", "Te", "Lejátszott leosztás, Te: 3"},
+        {2, 0, "Nyerési arány", "Te", "Nyerési arány, Te: 33,3 %"},
+        {4, 0, "Átlagos nyereség leosztásonként", "Te", "Átlagos nyereség leosztásonként, Te: +2,33"},
+        {1, 2, "Nyert leosztás", "Szemközti", "Szemközti: 1"},
+        {3, 3, "Dupla nyerés", "Bal oldali", "Bal oldali: 0"},
     };
     for (const Cell& c : cells) {
-        SCOPED_TRACE(c.figure);
+        SCOPED_TRACE(c.said);
         QAccessibleTableCellInterface* cell = grid->cellAt(c.row, c.column)->tableCellInterface();
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(grid->cellAt(c.row, c.column)->text(QAccessible::Name), QString::fromUtf8(c.figure));
+        EXPECT_EQ(grid->cellAt(c.row, c.column)->text(QAccessible::Name), QString::fromUtf8(c.said));
         const auto rowHeads = cell->rowHeaderCells();
         const auto columnHeads = cell->columnHeaderCells();
         ASSERT_EQ(rowHeads.size(), 1);
@@ -234,6 +237,49 @@ TEST_F(StatisticsReader, ReadsTheFiguresAsATableAndTheSpanBoxByItsLabel)
     EXPECT_EQ(window.SeatText(1, 1), QStringLiteral("1"));
     QTest::keyClick(seats, Qt::Key_Tab);
     EXPECT_FALSE(seats->hasFocus());
+}
+
+TEST_F(StatisticsReader, TabReachesEveryFigureAndTheChartWithWords)
+{
+    StatisticsWindow window(history);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.findChild<QComboBox*>()->setFocus();
+
+    // After the period and the table: the human's lines, the auction's lines, the chart.
+    struct Stop {
+        const char* name;
+        const char* line;  // what the arrows reach first, and then with Down
+        const char* next;
+    };
+    const Stop stops[] = {
+        {"A te leosztásaid", "Legjobb leosztás: +9 pont", "Legrosszabb leosztás: -2 pont"},
+        {"A kezdés licitje", "Megvett kezdés: 3 (átlagár: 4,0 pont)", "Eladott kezdés: 0"},
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        EXPECT_EQ(focused->role(), QAccessible::List);
+        EXPECT_EQ(focused->text(QAccessible::Name), QString::fromUtf8(stop.name));
+        ASSERT_NE(focused->focusChild(), nullptr);
+        EXPECT_EQ(focused->focusChild()->text(QAccessible::Name), QString::fromUtf8(stop.line));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(focused->focusChild()->text(QAccessible::Name), QString::fromUtf8(stop.next));
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Pontszámok grafikonja"));
+    EXPECT_EQ(chart->text(QAccessible::Description),
+              QStringLiteral("3 leosztás. Te: első 109, utolsó 107, legkisebb 107, legnagyobb 109. "
+                             "Jobb oldali: első 97, utolsó 96, legkisebb 96, legnagyobb 97. "
+                             "Szemközti: első 96, utolsó 101, legkisebb 96, legnagyobb 101. "
+                             "Bal oldali: első 98, utolsó 96, legkisebb 96, legnagyobb 98."));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.ClearButton());
 }
 
 TEST(ChartAxes, ScoreLabelsFitLeftOfThePlotAndStandApartAtEveryZoom)
