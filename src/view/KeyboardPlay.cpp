@@ -206,6 +206,7 @@ void KeyboardPlay::Step(int direction)
         }
     }
     asked_ = true;
+    form_.NameSelection();
     form_.Refresh();
 }
 
@@ -226,6 +227,7 @@ void KeyboardPlay::Play(int pile)
 {
     if (!Shown()) {
         asked_ = true;
+        form_.NameSelection();
         form_.Refresh();
         return;
     }
@@ -266,6 +268,8 @@ void KeyboardPlay::Hint()
     // A selection that does not move is not heard again: the hint names its card itself.
     if (slot != 0 && slot == shownBefore)
         form_.Tell(HintText(form_.State().Hands[1][slot]));
+    else if (slot != 0)
+        form_.NameSelection();
     asked_ = true;
     form_.Refresh();
 }

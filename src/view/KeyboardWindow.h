@@ -40,7 +40,7 @@ public:
     virtual void Refresh() = 0;
     // Says at once, to a screen reader, what the keys could not do.
     virtual void Tell(const QString& sentence) = 0;
-    // Has the selected card said again at the next refresh, though the selection stays.
+    // Has the selected card said at the next refresh, though the selection may stay.
     virtual void NameSelection() = 0;
 };
 

@@ -504,12 +504,13 @@ void TableAccessibility::Sync()
         return;
     const QString status = StatusText();
     const int slot = form_.SelectedSlot();
-    const int card = slot != 0 ? form_.State().Hands[1][slot] : 0;
     const bool statusChanged = status != announcedStatus_;
-    const bool selected = slot != 0 && (slot != announcedSlot_ || card != announcedCard_);
+    // Only what a key asked for: a selection that moves on because its card went down
+    // waits for the player's next key, instead of talking over the table.
+    const bool selected = slot != 0 && selectionAsked_;
+    selectionAsked_ = false;
     announcedStatus_ = status;
     announcedSlot_ = slot;
-    announcedCard_ = card;
     // What happened first, then the card the selection moved to.
     Observe();
     Flush();
@@ -520,7 +521,7 @@ void TableAccessibility::Sync()
 
 void TableAccessibility::NameSelection()
 {
-    announcedSlot_ = 0;
+    selectionAsked_ = true;
 }
 
 TableAccessibility::Seen TableAccessibility::Now() const
@@ -629,6 +630,7 @@ void TableAccessibility::DealStarted()
     keysTold_ = true;
     Tell(news);
     // The news first, then the card selected in the new hand.
+    selectionAsked_ = true;
     Sync();
 }
 
@@ -678,8 +680,8 @@ void TableAccessibility::HumanDropped(int pile, int card, bool taken, bool aloud
         int down = 0;
         for (int p = 1; p <= 4; ++p)
             down += s.Piles[p].Count;
-        if (aloud && !dealing_)
-            Tell(MoveText(1, card, record.Count == 1 ? pile : 0, down == 1));
+        if (aloud && !dealing_ && record.Count == 1)
+            Tell(MoveText(1, card, pile, down == 1));
         return;
     }
     if (aloud && !dealing_)

@@ -55,7 +55,8 @@ public:
     // next Sync, together, as one announcement; Say sends at once.
     void Tell(const QString& sentence);
     void Say(const QString& sentence);
-    // The selected card is said again, as a digit key asks, even where the selection stays.
+    // The selected card is said at the next Sync, as a key asks, even where the selection
+    // stays; a selection that only moves on because its card went down is not.
     void NameSelection();
     // A deal is being dealt: what its dealing changes is not news. Then its auction is, at once.
     void DealStarting();
@@ -114,7 +115,7 @@ private:
     int tickTurn_ = 0;
     QString announcedStatus_;
     int announcedSlot_ = 0;
-    int announcedCard_ = 0;
+    bool selectionAsked_ = false;  // a key asked for the selected card to be said
     Seen seen_;
     bool dealing_ = false;
     bool abandoned_ = false;      // the deal before this one was given up unsettled

@@ -137,13 +137,14 @@ QString HintToPassText()
 
 QString ResultText(const kebda::DealFacts& deal, const kebda::PerPlayer<int>& cardsLeft)
 {
-    QString text = deal.Winner == 1 ? QCoreApplication::translate("TableNarration", "Az osztás véget ért: te nyertél") : QCoreApplication::translate("TableNarration", "Az osztás véget ért: %1 nyert").arg(SeatInSentence(deal.Winner));
+    QString text = deal.Winner == 1 ? QCoreApplication::translate("TableNarration", "Vége: te nyertél")
+                                    : QCoreApplication::translate("TableNarration", "Vége: %1 nyert").arg(SeatWord(deal.Winner));
     text += deal.Multiplier > 1 ? QCoreApplication::translate("TableNarration", ", dupla pontért.") : QStringLiteral(".");
     for (int seat = 1; seat <= 4; ++seat) {
         const int price = StartPricePart(deal, seat);
         const int forCards = deal.Gains[seat] - price;
-        QString part = seat == deal.Winner ? QCoreApplication::translate("TableNarration", " %1: %2").arg(SeatWord(seat), Signed(forCards))
-                                           : QCoreApplication::translate("TableNarration", " %1: %2: %3").arg(SeatWord(seat), CardCount(cardsLeft[seat]), Signed(forCards));
+        QString part = seat == deal.Winner ? QCoreApplication::translate("TableNarration", " %1 %2").arg(SeatWord(seat), Signed(forCards))
+                                           : QCoreApplication::translate("TableNarration", " %1 %2: %3").arg(SeatWord(seat), CardCount(cardsLeft[seat]), Signed(forCards));
         if (price != 0)
             part += QCoreApplication::translate("TableNarration", ", a kezdésért %1: összesen %2").arg(std::abs(price)).arg(Signed(deal.Gains[seat]));
         text += part + u'.';
@@ -163,7 +164,7 @@ QString CardsLeftText(const kebda::GameState& s)
 
 QString KeysText()
 {
-    return QCoreApplication::translate("TableNarration", "Választás: nyilak vagy számok, lerakás: Enter, tipp: H, mi történt: T, lapok: L. Minden billentyű: F1.");
+    return QCoreApplication::translate("TableNarration", "Lerakás: Enter, tipp: H, mi történt: T, lapok: L, súgó: F1.");
 }
 
 QString ContinuedText()

@@ -12,7 +12,8 @@ namespace view {
 // fewest words that stay clear.
 
 // "Jobb, Zöld hetes."; a card that opens a pile names it: "Jobb, Zöld hetes, 3. sor."; the
-// deal's first card also tells the rank that opens the others: "Hetesek nyitnak."
+// deal's first card also tells the rank that opens the others: "Hetesek nyitnak." The
+// player's own card is said only when it opens a pile: the key that played it was heard.
 QString MoveText(int seat, int card, int openedPile, bool firstCard);
 // "Bal passz.", "Passzoltál."
 QString PassText(int seat);

@@ -396,10 +396,10 @@ TEST_F(Accessibility, AWholeDealIsToldAsItHappens)
     const Case cases[] = {
         {language::Language::Hungarian, 3, "Új osztás.", "Nem vetted meg.",
          "^(Jobb|Szemben|Bal)(, (Makk|Piros|Tök|Zöld) \\S+(, [1-4]\\. sor)?| passz)\\.$", "Te jössz.",
-         "Az osztás véget ért: "},
+         "Vége: "},
         {language::Language::English, 3, "New deal.", "You did not buy it.",
          "^(Right|Across|Left)(, \\S+ of (Acorns|Hearts|Bells|Leaves)(, pile [1-4])?| passes)\\.$", "Your move.",
-         "The deal is over: "},
+         "Deal over: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dealt);
@@ -438,8 +438,8 @@ TEST_F(Accessibility, AWholeDealIsToldAsItHappens)
         for (int seat = 1; seat <= 4; ++seat) {
             const QString gain = view::Signed(f.S.DealGains[seat]);
             const QString said = f.S.CardsLeft[seat] == 0
-                                     ? QStringLiteral("%1: %2.").arg(view::SeatWord(seat), gain)
-                                     : QStringLiteral("%1: %2: %3.").arg(view::SeatWord(seat), view::CardCount(f.S.CardsLeft[seat]), gain);
+                                     ? QStringLiteral("%1 %2.").arg(view::SeatWord(seat), gain)
+                                     : QStringLiteral("%1 %2: %3.").arg(view::SeatWord(seat), view::CardCount(f.S.CardsLeft[seat]), gain);
             EXPECT_TRUE(result.contains(said)) << result.toStdString() << " lacks " << said.toStdString();
         }
         form.reset();
@@ -610,12 +610,12 @@ TEST_F(Accessibility, MovesAndResultsAreSaidInFewWords)
     const Case cases[] = {
         {language::Language::Hungarian, "Jobb, Zöld hetes, 4. sor. Hetesek nyitnak.", "Szemben, Makk ász.",
          "Bal, Piros hetes, 1. sor.", "Bal passz.",
-         "Az osztás véget ért: a jobb oldali játékos nyert. Te: 1 lap: \u22121, a kezdésért 8: összesen +7. Jobb: +10. "
-         "Szemben: 1 lap: \u22121, a kezdésért 8: összesen \u22129. Bal: 2 lap: \u22122."},
+         "Vége: Jobb nyert. Te 1 lap: \u22121, a kezdésért 8: összesen +7. Jobb +10. "
+         "Szemben 1 lap: \u22121, a kezdésért 8: összesen \u22129. Bal 2 lap: \u22122."},
         {language::Language::English, "Right, Seven of Leaves, pile 4. Sevens open.", "Across, Ace of Acorns.",
          "Left, Seven of Hearts, pile 1.", "Left passes.",
-         "The deal is over: the player on the right won. You: 1 card: \u22121, for the start 8: total +7. Right: +10. "
-         "Across: 1 card: \u22121, for the start 8: total \u22129. Left: 2 cards: \u22122."},
+         "Deal over: Right won. You 1 card: \u22121, for the start 8: total +7. Right +10. "
+         "Across 1 card: \u22121, for the start 8: total \u22129. Left 2 cards: \u22122."},
     };
     for (const Case& c : cases) {
         const InLanguage shown(c.language);

@@ -154,9 +154,10 @@ TEST_F(KeptDeal, ADealQuitAtAnyMomentGoesOnAndEndsAsIfPlayedStraightThrough)
             return text.startsWith(QStringLiteral("Kebda, klasszikus szint. A megszakadt osztás folytatódik."));
         });
         ASSERT_NE(resumed, told.end());
-        if (InPlay(continued.S))
+        if (InPlay(continued.S)) {
             EXPECT_TRUE(resumed->endsWith(continued.S.Turn == 1 ? QStringLiteral(" Te jössz.") : QStringLiteral(" következik.")))
                 << resumed->toStdString();
+        }
         EXPECT_EQ(continued.GoTimer.Enabled(), !continued.S.GameOver);
         PlayUntil(continued, moment, never);
         ASSERT_TRUE(continued.S.GameOver);
