@@ -801,55 +801,89 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <translation>place %1</translation>
     </message>
     <message>
-        <source>Kiválasztás: nyilak vagy számok, lerakás: Enter vagy Szóköz, sorra: Shift és a sor száma.</source>
-        <translation>Choose: arrows or numbers; put down: Enter or Space; onto a pile: Shift and the pile&apos;s number.</translation>
-    </message>
-    <message>
         <source>Az osztás utolsó lapja lent van, jön az elszámolás.</source>
         <translation>The deal&apos;s last card is down; the settlement comes next.</translation>
+    </message>
+    <message>
+        <source> Új osztás: F2.</source>
+        <translation> New deal: F2.</translation>
+    </message>
+    <message>
+        <source>Jobb</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Szemben</source>
+        <translation>Across</translation>
+    </message>
+    <message>
+        <source>Bal</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>hetesek</source>
+        <translation>sevens</translation>
+    </message>
+    <message>
+        <source>nyolcasok</source>
+        <translation>eights</translation>
+    </message>
+    <message>
+        <source>kilencesek</source>
+        <translation>nines</translation>
+    </message>
+    <message>
+        <source>tízesek</source>
+        <translation>tens</translation>
+    </message>
+    <message>
+        <source>alsók</source>
+        <translation>unders</translation>
+    </message>
+    <message>
+        <source>felsők</source>
+        <translation>overs</translation>
+    </message>
+    <message>
+        <source>királyok</source>
+        <translation>kings</translation>
+    </message>
+    <message>
+        <source>ászok</source>
+        <translation>aces</translation>
+    </message>
+    <message>
+        <source>%1 lap</source>
+        <comment>one card</comment>
+        <translation>%1 card</translation>
+    </message>
+    <message>
+        <source>%1 lap</source>
+        <comment>several cards</comment>
+        <translation>%1 cards</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>TableNarration</name>
     <message>
-        <source>%1: %2 a %3 sorra.</source>
-        <translation>%1: %2 on the %3 pile.</translation>
-    </message>
-    <message>
         <source>Passzoltál.</source>
         <translation>You passed.</translation>
-    </message>
-    <message>
-        <source>%1 passzol.</source>
-        <translation>%1 passes.</translation>
     </message>
     <message>
         <source>Új osztás.</source>
         <translation>New deal.</translation>
     </message>
     <message>
-        <source>%1 %2 pontot</source>
-        <translation>%1 %2 points</translation>
-    </message>
-    <message>
         <source> Te kezdesz.</source>
         <translation> You start.</translation>
     </message>
     <message>
-        <source> A kezdésért senki sem ajánlott. Tedd le az első lapot.</source>
-        <translation> Nobody offered for the start. Put down your first card.</translation>
-    </message>
-    <message>
-        <source> A kezdésért ajánlott: %1. Eladás a legjobb ajánlatért: E, vagy tedd le az első lapot.</source>
-        <translation> Offers for the start: %1. Sell to the best offer: E, or put down your first card.</translation>
-    </message>
-    <message>
         <source> %1 kezd.</source>
         <translation> %1 starts.</translation>
-    </message>
-    <message>
-        <source> A kezdést %1 pontért adja. Megveszed: V, nem veszed meg: P.</source>
-        <translation> The start is yours for %1 points. Buy: V, do not buy: P.</translation>
     </message>
     <message>
         <source> Tovább: P.</source>
@@ -860,24 +894,8 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <translation>You sold the start for %1 points. %2 starts.</translation>
     </message>
     <message>
-        <source>Megvetted a kezdést %1 pontért. Tedd le az első lapot.</source>
-        <translation>You bought the start for %1 points. Put down your first card.</translation>
-    </message>
-    <message>
-        <source>Nem vetted meg a kezdést. %1 kezd.</source>
-        <translation>You did not buy the start. %1 starts.</translation>
-    </message>
-    <message>
-        <source>Te következel.</source>
-        <translation>Your move.</translation>
-    </message>
-    <message>
         <source>Most nem te következel.</source>
         <translation>It is not your move now.</translation>
-    </message>
-    <message>
-        <source>A %1. sor nem veszi el: üres sort csak %2 nyithat.</source>
-        <translation>Pile %1 does not take it: only %2s open an empty pile.</translation>
     </message>
     <message>
         <source>A %1 sor nem veszi el:</source>
@@ -897,7 +915,7 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
     </message>
     <message>
         <source>A %1. hely üres.</source>
-        <translation>Slot %1 is empty.</translation>
+        <translation>Place %1 is empty.</translation>
     </message>
     <message>
         <source>Nem passzolhatsz: van lerakható lapod.</source>
@@ -908,24 +926,8 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <translation>Hint: pass (P).</translation>
     </message>
     <message>
-        <source>Az osztás véget ért: te nyertél</source>
-        <translation>The deal is over: you won</translation>
-    </message>
-    <message>
-        <source>Az osztás véget ért: %1 nyert</source>
-        <translation>The deal is over: %1 won</translation>
-    </message>
-    <message>
         <source>, dupla pontért.</source>
         <translation>, for double points.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source> Pontok: %1.</source>
-        <translation> Points: %1.</translation>
     </message>
     <message>
         <source> Valakinek 20 alá csökkent a pontja, ezért mindenki 100 pontot kapott.</source>
@@ -936,16 +938,116 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <translation>The interrupted deal goes on.</translation>
     </message>
     <message>
-        <source>Az %1. sor nem veszi el: üres sort csak %2 nyithat.</source>
-        <translation>Pile %1 does not take it: only %2s open an empty pile.</translation>
-    </message>
-    <message>
         <source>Az %1. hely üres.</source>
-        <translation>Slot %1 is empty.</translation>
+        <translation>Place %1 is empty.</translation>
     </message>
     <message>
         <source>Tipp: %1.</source>
         <translation>Hint: %1.</translation>
+    </message>
+    <message>
+        <source>az %1. sor</source>
+        <translation>pile %1</translation>
+    </message>
+    <message>
+        <source>a %1. sor</source>
+        <translation>pile %1</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3. sor.</source>
+        <translation>%1, %2, pile %3.</translation>
+    </message>
+    <message>
+        <source> %1 nyitnak.</source>
+        <translation> %1 open.</translation>
+    </message>
+    <message>
+        <source>%1 passz.</source>
+        <translation>%1 passes.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source> Ajánlat nincs.</source>
+        <translation> No offers.</translation>
+    </message>
+    <message>
+        <source> Ajánlat: %1.</source>
+        <translation> Offers: %1.</translation>
+    </message>
+    <message>
+        <source> Eladás: E, vagy tedd le az első lapot.</source>
+        <translation> Sell: E, or put down your first card.</translation>
+    </message>
+    <message>
+        <source> A kezdés ára %1.</source>
+        <translation> The start costs %1.</translation>
+    </message>
+    <message>
+        <source> Megveszed: V, nem: P.</source>
+        <translation> Buy: V, do not: P.</translation>
+    </message>
+    <message>
+        <source>Megvetted a kezdést %1 pontért.</source>
+        <translation>You bought the start for %1 points.</translation>
+    </message>
+    <message>
+        <source>Nem vetted meg. %1 kezd.</source>
+        <translation>You did not buy it. %1 starts.</translation>
+    </message>
+    <message>
+        <source>Te jössz.</source>
+        <translation>Your move.</translation>
+    </message>
+    <message>
+        <source>%1 nem veszi el: üres sort csak %2 nyithat.</source>
+        <translation>%1 does not take it: only %2s open an empty pile.</translation>
+    </message>
+    <message>
+        <source>Vége: te nyertél</source>
+        <translation>Deal over: you won</translation>
+    </message>
+    <message>
+        <source>Vége: %1 nyert</source>
+        <translation>Deal over: %1 won</translation>
+    </message>
+    <message>
+        <source> %1 %2</source>
+        <translation> %1 %2</translation>
+    </message>
+    <message>
+        <source> %1 %2: %3</source>
+        <translation> %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>, a kezdésért %1: összesen %2</source>
+        <translation>, for the start %1: total %2</translation>
+    </message>
+    <message>
+        <source>Lapok: %1.</source>
+        <translation>Cards: %1.</translation>
+    </message>
+    <message>
+        <source>Lerakás: Enter, tipp: H, mi történt: T, lapok: L, súgó: F1.</source>
+        <translation>Put down: Enter, hint: H, what happened: T, cards: L, help: F1.</translation>
+    </message>
+    <message>
+        <source>Az előző osztás félbemaradt.</source>
+        <translation>The last deal was abandoned.</translation>
+    </message>
+    <message>
+        <source>A lapod óta nem történt semmi.</source>
+        <translation>Nothing has happened since your card.</translation>
+    </message>
+    <message>
+        <source>Kebda, %1 szint.</source>
+        <translation>Kebda, %1 level.</translation>
     </message>
 </context>
 <context>

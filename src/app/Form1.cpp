@@ -72,6 +72,7 @@ TForm1::TForm1() : Surface(ClientArea)
     Events.Activate = [this] {
         if (!initialized_)
             InitGame();
+        Accessibility->WindowActivated(LevelName(levelInPlay_));
     };
     Start->setFocus();
 }
@@ -363,6 +364,8 @@ void TForm1::Replay(const kebda::KeptDeal& deal, PlayerLevel level)
     Accessibility->DealContinued();
     keeping_->Continued(deal);
     RepaintTable();
+    // The hand's keys go on where they were; Space on a button would throw the deal away.
+    Keyboard->Hand().setFocus();
 }
 
 void TForm1::ReadScores()

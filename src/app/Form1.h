@@ -135,6 +135,7 @@ public:
     kebda::LineSink& Memo() override;
     void Refresh() override;
     void Tell(const QString& sentence) override;
+    void NameSelection() override;
     void RepaintTable() override;
     void FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand) override;
     void LoadPicture() override;

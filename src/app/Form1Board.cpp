@@ -73,6 +73,11 @@ void TForm1::Tell(const QString& sentence)
     Accessibility->Say(sentence);
 }
 
+void TForm1::NameSelection()
+{
+    Accessibility->NameSelection();
+}
+
 void TForm1::Refresh()
 {
     // A deal played again at start-up is shown once, when it stands where it was left.

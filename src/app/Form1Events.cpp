@@ -98,7 +98,7 @@ void TForm1::Act(const kebda::KeptStep& step)
 void TForm1::CardDropped(int pile, int slot)
 {
     const bool taken = S.Hands[1][slot] == 0;
-    Accessibility->HumanDropped(pile, B.HandTag[slot], taken);
+    Accessibility->HumanDropped(pile, B.HandTag[slot], taken, !replaying_);
     // A refused card changes nothing.
     if (taken)
         Keep({kebda::KeptStep::Kind::Drop, pile, slot});
@@ -164,11 +164,12 @@ void TForm1::ShowStatistics()
 
 void TForm1::FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand)
 {
-    if (replaying_) {
-        Accessibility->ComputerPlayed(S.Turn, card);
+    int pile = 1;
+    while (pile < 4 && !(S.PilePos[pile].Top == toTop && S.PilePos[pile].Left == toLeft))
+        ++pile;
+    Accessibility->ComputerMoved(S.Turn, card, pile, !replaying_);
+    if (replaying_)
         return;
-    }
-    Accessibility->ComputerMoved(S.Turn, card);
     Refresh();
     view::FlyCard(*this, fromTop, fromLeft, toTop, toLeft, card, hand);
 }

@@ -15,6 +15,7 @@
 #include "view/TablePainting.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QToolTip>
@@ -81,6 +82,11 @@ KeyboardPlay::KeyboardPlay(KeyboardWindow& form)
     hand_->setAttribute(Qt::WA_TransparentForMouseEvents);
     hand_->hide();
     qApp->installEventFilter(this);
+    // Only a button the player went to by Tab keeps Space and Enter: one the mouse clicked,
+    // or one the focus fell to when the button before it hid, hands them back to the hand.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        buttonByKeys_ = tabbing_ && now != nullptr && now != hand_ && now->window() == &form_.Table();
+    });
 }
 
 KeyboardPlay::~KeyboardPlay()
@@ -120,6 +126,11 @@ void KeyboardPlay::Sync()
     hand_->setGeometry(form_.Table().WidgetRect(toolkit::Span(HandSlotLeft(1), HandTop, HandSlotLeft(8) + HandCardWidth,
                                                               HandTop + HandCardHeight)));
     hand_->setVisible(s.PaintMode == kebda::PaintTable && form_.Model().HandsInRow);
+    // While the hand is on the table, the keys are its own unless the player went elsewhere
+    // by keys: no click leaves a button behind to catch the next Space.
+    QWidget* focus = form_.Table().focusWidget();
+    if (hand_->isVisible() && focus != hand_ && focus != &form_.MemoControl() && !buttonByKeys_)
+        hand_->setFocus(Qt::OtherFocusReason);
 
     form_.OfferButton(1)->SetKeyHint(KeyHint(BuyKey()));
     form_.PassControl().SetKeyHint(KeyHint(kebda::PassSells(form_.State()) ? SellKey() : PassKey()));
@@ -132,6 +143,8 @@ bool KeyboardPlay::OnKey(const QKeyEvent& key)
         QToolTip::hideText();
         tipShown_ = false;
     }
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    tabbing_ = modifiers == Qt::NoModifier && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab);
     const kebda::GameState& s = form_.State();
     if (s.Flying || s.PaintMode != kebda::PaintTable)
         return false;
@@ -142,24 +155,39 @@ bool KeyboardPlay::OnKey(const QKeyEvent& key)
     const bool plain = held == Qt::NoModifier;
     const int digit = DigitOf(key);
 
+    // What would act for the human says so, in the same words for every key, while it is not
+    // the human's move; the auction's keys act while the start is still for sale.
+    const bool humansMove = s.Turn == 1 && !s.GameOver;
+    const bool auction = s.Turn == 0 && !s.GameOver;
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     if (plain && (key.key() == Qt::Key_Left || key.key() == Qt::Key_Right)) {
         Step(key.key() == Qt::Key_Left ? -1 : 1);
     } else if (plain && digit != 0) {
         Select(digit);
-    } else if (held == Qt::ShiftModifier && digit >= 1 && digit <= 4) {
-        Play(digit);
-    } else if (plain && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
-                         (key.key() == Qt::Key_Space && QApplication::focusWidget() == hand_))) {
-        Play(0);
+    } else if (plain && (enter || key.key() == Qt::Key_Space) && buttonByKeys_ && QApplication::focusWidget() != hand_) {
+        // A button the player went to by Tab: Space is its own key, Enter presses it too.
+        auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (!enter || !button)
+            return false;
+        button->click();
+    } else if ((held == Qt::ShiftModifier && digit >= 1 && digit <= 4) || (plain && (enter || key.key() == Qt::Key_Space))) {
+        if (humansMove)
+            Play(held == Qt::ShiftModifier ? digit : 0);
+        else
+            form_.Tell(NotYourMoveText());
     } else if (plain && key.key() == Qt::Key_H) {
-        Hint();
-    } else if (plain && key.key() == Qt::Key_V) {
-        if (form_.OfferButton(1)->Visible() && form_.OfferButton(1)->isEnabled())
-            Press(*form_.OfferButton(1));
-    } else if (plain && (key.key() == Qt::Key_E || key.key() == Qt::Key_P)) {
+        if (humansMove)
+            Hint();
+        else
+            form_.Tell(NotYourMoveText());
+    } else if (plain && (key.key() == Qt::Key_V || key.key() == Qt::Key_E || key.key() == Qt::Key_P)) {
+        toolkit::PushButton& button = key.key() == Qt::Key_V ? *form_.OfferButton(1) : form_.PassControl();
         // E only sells and P never does, so a pass can never give the start away.
-        if (form_.PassControl().Visible() && form_.PassControl().isEnabled() && kebda::PassSells(form_.State()) == (key.key() == Qt::Key_E))
-            Press(form_.PassControl());
+        const bool fits = key.key() == Qt::Key_V || kebda::PassSells(s) == (key.key() == Qt::Key_E);
+        if (fits && button.Visible() && button.isEnabled())
+            Press(button);
+        else if (!humansMove && !auction)
+            form_.Tell(NotYourMoveText());
     } else {
         return false;
     }
@@ -178,14 +206,17 @@ void KeyboardPlay::Step(int direction)
         }
     }
     asked_ = true;
+    form_.NameSelection();
     form_.Refresh();
 }
 
 void KeyboardPlay::Select(int slot)
 {
-    if (form_.State().Hands[1][slot] != 0)
+    if (form_.State().Hands[1][slot] != 0) {
         slot_ = slot;
-    else
+        // Said even where the selection stays: every digit names its card.
+        form_.NameSelection();
+    } else
         form_.Tell(EmptySlotText(slot));
     asked_ = true;
     form_.Refresh();
@@ -196,6 +227,7 @@ void KeyboardPlay::Play(int pile)
 {
     if (!Shown()) {
         asked_ = true;
+        form_.NameSelection();
         form_.Refresh();
         return;
     }
@@ -236,6 +268,8 @@ void KeyboardPlay::Hint()
     // A selection that does not move is not heard again: the hint names its card itself.
     if (slot != 0 && slot == shownBefore)
         form_.Tell(HintText(form_.State().Hands[1][slot]));
+    else if (slot != 0)
+        form_.NameSelection();
     asked_ = true;
     form_.Refresh();
 }
@@ -252,6 +286,8 @@ void KeyboardPlay::Press(toolkit::PushButton& button)
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress)
+        tabbing_ = false;
     if (asked_ && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == &form_.Table()) {
         // Before the press reaches the table: a drag's snapshot must not hold the frame.

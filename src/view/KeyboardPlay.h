@@ -19,8 +19,9 @@ class KeyboardWindow;
 // 1–8 for a slot) and is framed on the table; Enter plays the selected card on the first
 // pile that takes it, Shift with 1–4 on that pile. The card flies there as a computer's card
 // does and is put down by the same rule as a dropped one; a card no pile takes stays where it
-// is; Space does as Enter where the hand has the focus. V buys the start, E sells it, P
-// passes, H shows the hint and selects its card. What a key cannot do is said.
+// is; Space does as Enter, unless the player went to a button by Tab, which then takes both.
+// V buys the start, E sells it, P passes, H shows the hint and selects its card. What a key
+// cannot do is said.
 // The frame shows only after a key has asked for it and hides while the mouse is in use.
 class KeyboardPlay : public QObject {
 public:
@@ -63,6 +64,8 @@ private:
     int slot_ = 1;
     bool asked_ = false;  // a key asked for the selection since the mouse was last used
     bool tipShown_ = false;  // a button's hint shown by its key
+    bool tabbing_ = false;   // the key being handled is Tab: it moves the focus for the player
+    bool buttonByKeys_ = false;  // the focus is on a control the player went to by Tab
 };
 
 } // namespace view

@@ -40,6 +40,8 @@ public:
     virtual void Refresh() = 0;
     // Says at once, to a screen reader, what the keys could not do.
     virtual void Tell(const QString& sentence) = 0;
+    // Has the selected card said at the next refresh, though the selection may stay.
+    virtual void NameSelection() = 0;
 };
 
 } // namespace view

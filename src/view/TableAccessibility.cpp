@@ -70,7 +70,7 @@ QString HandCardDescription(int slot)
     return QCoreApplication::translate("TableAccessibility", "%1. hely").arg(slot);
 }
 
-enum class ItemKind { HandCard, Pile, Score, Frame, Status, Notice };
+enum class ItemKind { HandCard, Pile, Score, Frame, ComputerHand, Status, Notice };
 
 class ItemSet;
 
@@ -111,6 +111,8 @@ public:
                 return index_ == 1 ? QCoreApplication::translate("TableAccessibility", "A te képed")
                                    : QCoreApplication::translate("TableAccessibility", "%1 képe").arg(Capitalised(SeatInSentence(index_)));
             return t == QAccessible::Description ? QCoreApplication::translate("TableAccessibility", "Kattintás: kép választása.") : QString();
+        case ItemKind::ComputerHand:
+            return t == QAccessible::Name ? HandSizeText(s, index_) : QString();
         case ItemKind::Status:
             if (t == QAccessible::Name || t == QAccessible::Value)
                 return reader_.StatusText();
@@ -129,8 +131,15 @@ public:
         case ItemKind::Pile: r = form_.PileImage(index_)->Bounds(); break;
         case ItemKind::Score: r = form_.ScoreLabel(index_)->Bounds(); break;
         case ItemKind::Frame: r = form_.PictureFrame(index_)->Bounds(); break;
-        case ItemKind::Status:
-        case ItemKind::Notice: r = QRect(QPoint(0, 0), form_.Table().ClientSize()); break;
+        case ItemKind::ComputerHand: {
+            const kebda::Rect& fan = form_.State().FanRects[index_];
+            r = toolkit::Span(fan.Left, fan.Top, fan.Right, fan.Bottom);
+            break;
+        }
+        case ItemKind::Status: r = QRect(QPoint(0, 0), form_.Table().ClientSize()); break;
+        // Of no size: a screen reader reading the status line reads the status alone, not
+        // the old announcements under it.
+        case ItemKind::Notice: return QRect();
         }
         // Table units to the screen, at whatever size the table is shown.
         const toolkit::Surface& table = form_.Table();
@@ -145,6 +154,7 @@ public:
         case ItemKind::Pile: return QAccessible::Graphic;
         case ItemKind::Score: return QAccessible::StaticText;
         case ItemKind::Frame: return QAccessible::Graphic;
+        case ItemKind::ComputerHand: return QAccessible::StaticText;
         case ItemKind::Status: return QAccessible::StatusBar;
         case ItemKind::Notice: return QAccessible::Notification;
         }
@@ -167,6 +177,7 @@ public:
         case ItemKind::Pile: state.invisible = !table; break;
         case ItemKind::Score: state.invisible = !form_.ScoreLabel(index_)->Visible(); break;
         case ItemKind::Frame: state.invisible = !form_.PictureFrame(index_)->Visible(); break;
+        case ItemKind::ComputerHand: state.invisible = !table; break;
         case ItemKind::Status: break;
         case ItemKind::Notice: state.invisible = reader_.NoticeText(index_).isEmpty(); break;
         }
@@ -245,8 +256,10 @@ public:
     {
         if (t == QAccessible::Name)
             return QCoreApplication::translate("TableAccessibility", "A kezed");
+        // No description: read at every focus, it would come before the news; the keys are
+        // told once a session, after the first deal's news.
         if (t == QAccessible::Description)
-            return QCoreApplication::translate("TableAccessibility", "Kiválasztás: nyilak vagy számok, lerakás: Enter vagy Szóköz, sorra: Shift és a sor száma.");
+            return QString();
         return QAccessibleWidget::text(t);
     }
 
@@ -287,6 +300,8 @@ public:
             items_.Add(reader, *this, ItemKind::Score, index);
         for (int index = 1; index <= 4; ++index)
             items_.Add(reader, *this, ItemKind::Frame, index);
+        for (int seat = 2; seat <= 4; ++seat)
+            items_.Add(reader, *this, ItemKind::ComputerHand, seat);
         for (int index = 0; index < TableAccessibility::NoticeCount; ++index)
             notices_.Add(reader, *status, ItemKind::Notice, index);
         status->Adopt(notices_);
@@ -367,9 +382,12 @@ void Name(QWidget& widget, const QString& name, const QString& description)
 QString WithKey(const QString& hint, const QString& key)
 {
     QString sentence = hint.trimmed();
+    // A tooltip's trailing dots ("Passz...") invite a click; said, they are no sentence's end.
+    while (sentence.endsWith(u'.') || sentence.endsWith(u'…'))
+        sentence.chop(1);
     if (sentence.isEmpty())
         return QCoreApplication::translate("TableAccessibility", "Billentyű: %1.").arg(key);
-    if (!QStringLiteral(".!?…").contains(sentence.back()))
+    if (!QStringLiteral("!?").contains(sentence.back()))
         sentence += u'.';
     return QCoreApplication::translate("TableAccessibility", "%1 Billentyű: %2.").arg(sentence, key);
 }
@@ -426,17 +444,30 @@ QString TableAccessibility::StatusText() const
     return text;
 }
 
-void TableAccessibility::ComputerPlayed(int seat, int card)
+namespace {
+
+// Whether the deal's first card is still to come.
+bool BeforeFirstCard(const kebda::GameState& s)
+{
+    for (int pile = 1; pile <= 4; ++pile)
+        if (s.Piles[pile].Count > 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void TableAccessibility::ComputerMoved(int seat, int card, int pile, bool aloud)
 {
     lastSeat_ = seat;
     lastCard_ = card;
-}
-
-void TableAccessibility::ComputerMoved(int seat, int card)
-{
-    ComputerPlayed(seat, card);
-    if (!dealing_)
-        Tell(MoveText(seat, card));
+    // Told before the card lands: the pile it goes to is still as it was.
+    const kebda::GameState& s = form_.State();
+    const bool opens = pile >= 1 && pile <= 4 && s.Piles[pile].Count == 0;
+    const QString move = MoveText(seat, card, opens ? pile : 0, BeforeFirstCard(s));
+    Remember(move);
+    if (aloud && !dealing_)
+        Tell(move);
 }
 
 void TableAccessibility::BeforeTick()
@@ -451,9 +482,15 @@ void TableAccessibility::AfterTick()
     if (tickTurn_ >= 2 && tickTurn_ <= 4 && s.LastMove == 0 && !s.GameOver) {
         lastSeat_ = tickTurn_;
         lastCard_ = 0;
+        Remember(PassText(tickTurn_));
         Tell(PassText(tickTurn_));
     }
     tickTurn_ = 0;
+}
+
+void TableAccessibility::Remember(const QString& event)
+{
+    since_.push_back(event);
 }
 
 void TableAccessibility::Sync()
@@ -462,10 +499,16 @@ void TableAccessibility::Sync()
     if (form_.State().StartCard == kebda::NoStartCard)
         lastSeat_ = 0;
     NameControls();
+    // While a deal is dealt its cards are not news: the selection is said after its auction.
+    if (dealing_)
+        return;
     const QString status = StatusText();
     const int slot = form_.SelectedSlot();
     const bool statusChanged = status != announcedStatus_;
-    const bool selected = slot != 0 && slot != announcedSlot_;
+    // Only what a key asked for: a selection that moves on because its card went down
+    // waits for the player's next key, instead of talking over the table.
+    const bool selected = slot != 0 && selectionAsked_;
+    selectionAsked_ = false;
     announcedStatus_ = status;
     announcedSlot_ = slot;
     // What happened first, then the card the selection moved to.
@@ -474,6 +517,11 @@ void TableAccessibility::Sync()
     // Events only while a screen reader listens; without one, Qt would drop them anyway.
     if ((statusChanged || selected) && QAccessible::isActive())
         Announce(statusChanged, selected);
+}
+
+void TableAccessibility::NameSelection()
+{
+    selectionAsked_ = true;
 }
 
 TableAccessibility::Seen TableAccessibility::Now() const
@@ -490,13 +538,17 @@ void TableAccessibility::Observe()
     const kebda::GameState& s = form_.State();
     if (dealing_ || s.PaintMode != kebda::PaintTable || now.gameOver)
         return;
+    auto told = [this](const QString& event) {
+        Remember(event);
+        Tell(event);
+    };
     if (now.auction != was.auction) {
         if (now.auction == kebda::AuctionOutcome::Sold)
-            Tell(SaleText(s.Deal.OtherSeat, s.Deal.Price));
+            told(SaleText(s.Deal.OtherSeat, s.Deal.Price));
         else if (now.auction == kebda::AuctionOutcome::Bought)
-            Tell(PurchaseText(s.Deal.Price));
+            told(PurchaseText(s.Deal.Price));
     } else if (was.turn == 0 && now.turn != 0) {
-        Tell(DeclineText(s.Starter));
+        told(DeclineText(s.Starter));
     }
     const bool inPlay = now.startCard != kebda::NoStartCard;
     if (inPlay && was.turn == 1 && now.turn != 1 && now.cardsLeft == was.cardsLeft)
@@ -522,8 +574,20 @@ void TableAccessibility::Flush()
 {
     if (pending_.empty())
         return;
-    const QString text = pending_.join(u' ');
+    lastEvent_ = pending_.join(u' ');
     pending_.clear();
+    Send(lastEvent_);
+}
+
+void TableAccessibility::ReadOut(const QString& text)
+{
+    // Whatever the table had queued goes first, as its own event.
+    Flush();
+    Send(text);
+}
+
+void TableAccessibility::Send(const QString& text)
+{
     announcements_.push_back(text);
     // Enough for a whole deal and more, for the keys that ask again and for tests.
     if (announcements_.size() > 400)
@@ -544,39 +608,101 @@ void TableAccessibility::Flush()
 void TableAccessibility::DealStarting()
 {
     dealing_ = true;
+    continued_ = false;
     pending_.clear();
+    since_.clear();
 }
 
 void TableAccessibility::DealStarted()
 {
     dealing_ = false;
     seen_ = Now();
-    Say(AuctionText(form_.State()));
+    const kebda::GameState& s = form_.State();
+    QString news = abandoned_ ? AbandonedText() + u' ' : QString();
+    abandoned_ = false;
+    // The keys that answer an auction are said the first time it comes, once a session.
+    const std::size_t kind = s.Starter == 1 ? 0 : s.StartPrice[1] > 0 ? 1 : 2;
+    news += AuctionText(s, !auctionKeysTold_[kind]);
+    auctionKeysTold_[kind] = true;
+    Remember(news);
+    if (!keysTold_)
+        news += u' ' + KeysText();
+    keysTold_ = true;
+    Tell(news);
+    // The news first, then the card selected in the new hand.
+    selectionAsked_ = true;
+    Sync();
 }
 
 void TableAccessibility::DealContinued()
 {
     pending_.clear();
     seen_ = Now();
-    Tell(ContinuedText());
+    continued_ = true;
+    // Before the window is active no screen reader follows it: the news waits for that.
+    if (activated_)
+        WindowActivated(QString());
 }
 
-void TableAccessibility::HumanDropped(int pile, int card, bool taken)
+void TableAccessibility::WindowActivated(const QString& level)
 {
-    if (dealing_)
+    QString text;
+    if (!activated_ && !level.isEmpty())
+        text = LevelText(level);
+    activated_ = true;
+    if (continued_) {
+        continued_ = false;
+        const kebda::GameState& s = form_.State();
+        QStringList parts{ContinuedText()};
+        if (s.StartCard == kebda::NoStartCard && !s.GameOver)
+            parts << AuctionText(s, true);
+        else
+            parts << since_;
+        if (s.Turn == 1 && s.StartCard != kebda::NoStartCard && !s.GameOver)
+            parts << YourMoveText();
+        else if (s.StartCard != kebda::NoStartCard)
+            parts << TurnText(form_);
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + parts.join(u' ');
+    } else if (!text.isEmpty() && form_.State().PaintMode != kebda::PaintTable) {
+        text += QCoreApplication::translate("TableAccessibility", " Új osztás: F2.");
+    }
+    if (!text.isEmpty())
+        Say(text);
+}
+
+void TableAccessibility::HumanDropped(int pile, int card, bool taken, bool aloud)
+{
+    const kebda::GameState& s = form_.State();
+    if (taken) {
+        since_.clear();
+        // Told once the card is down: it opened the pile when it lies there alone.
+        const kebda::PileRecord& record = s.Piles[pile];
+        int down = 0;
+        for (int p = 1; p <= 4; ++p)
+            down += s.Piles[p].Count;
+        if (aloud && !dealing_ && record.Count == 1)
+            Tell(MoveText(1, card, pile, down == 1));
         return;
-    Tell(taken ? MoveText(1, card) : RefusalText(form_.State(), pile));
+    }
+    if (aloud && !dealing_)
+        Tell(RefusalText(s, pile));
 }
 
 void TableAccessibility::DealEnded(const kebda::DealFacts& deal)
 {
-    if (!deal.Abandoned && !dealing_)
-        Tell(ResultText(deal));
+    if (deal.Abandoned) {
+        abandoned_ = true;
+        return;
+    }
+    if (!dealing_)
+        Tell(ResultText(deal, form_.State().CardsLeft));
 }
 
 QString TableAccessibility::RepeatKey() { return QStringLiteral("R"); }
 QString TableAccessibility::ScoresKey() { return QStringLiteral("A"); }
 QString TableAccessibility::PilesKey() { return QStringLiteral("S"); }
+QString TableAccessibility::SinceKey() { return QStringLiteral("T"); }
+QString TableAccessibility::CardsKey() { return QStringLiteral("L"); }
 
 bool TableAccessibility::OnKey(const QKeyEvent& key)
 {
@@ -584,18 +710,23 @@ bool TableAccessibility::OnKey(const QKeyEvent& key)
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || QApplication::focusWidget() == &form_.MemoControl())
         return false;
     const QString pressed = QKeySequence(key.key()).toString();
+    const bool table = form_.State().PaintMode == kebda::PaintTable;
     if (pressed == RepeatKey()) {
-        Say(announcements_.empty() ? StatusText() : announcements_.back());
+        ReadOut(lastEvent_.isEmpty() ? StatusText() : lastEvent_);
     } else if (pressed == ScoresKey()) {
         QStringList scores;
         for (int seat = 1; seat <= 4; ++seat)
             scores << ScoreText(form_, seat);
-        Say(scores.join(QStringLiteral(". ")) + u'.');
-    } else if (pressed == PilesKey() && form_.State().PaintMode == kebda::PaintTable) {
+        ReadOut(scores.join(QStringLiteral(". ")) + u'.');
+    } else if (pressed == PilesKey() && table) {
         QStringList piles;
         for (int pile = 1; pile <= 4; ++pile)
             piles << PileText(form_, pile);
-        Say(piles.join(QStringLiteral(". ")) + u'.');
+        ReadOut(piles.join(QStringLiteral(". ")) + u'.');
+    } else if (pressed == SinceKey() && table) {
+        ReadOut(since_.isEmpty() ? NothingSinceText() : since_.join(u' '));
+    } else if (pressed == CardsKey() && table) {
+        ReadOut(CardsLeftText(form_.State()));
     } else {
         return false;
     }

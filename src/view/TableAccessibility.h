@@ -38,11 +38,10 @@ public:
     // Whose turn it is and what the last computer did.
     QString StatusText() const;
 
-    // A computer's card is about to fly; a tick in which the computer to move put down no
-    // card was its pass. ComputerMoved also tells it; ComputerPlayed, for a deal played
-    // again in silence, only remembers it for the status.
-    void ComputerPlayed(int seat, int card);
-    void ComputerMoved(int seat, int card);
+    // A computer's card is about to fly to `pile`; a tick in which the computer to move put
+    // down no card was its pass. With `aloud` false (a deal played again in silence) the move
+    // is only remembered, for the status and for what happened since the player's last card.
+    void ComputerMoved(int seat, int card, int pile, bool aloud);
     void BeforeTick();
     void AfterTick();
 
@@ -56,18 +55,29 @@ public:
     // next Sync, together, as one announcement; Say sends at once.
     void Tell(const QString& sentence);
     void Say(const QString& sentence);
+    // The selected card is said at the next Sync, as a key asks, even where the selection
+    // stays; a selection that only moves on because its card went down is not.
+    void NameSelection();
     // A deal is being dealt: what its dealing changes is not news. Then its auction is, at once.
     void DealStarting();
     void DealStarted();
-    // A deal played again at start-up: its moves were told in the run that played them.
+    // A deal played again at start-up: its moves were told in the run that played them; what
+    // happened since the player's last card is told with the level when the window first
+    // becomes active.
     void DealContinued();
-    void HumanDropped(int pile, int card, bool taken);
+    // The window became active: the first time, the level and a resumed deal are told.
+    void WindowActivated(const QString& level);
+    // The human's card put down on `pile`, or refused there.
+    void HumanDropped(int pile, int card, bool taken, bool aloud);
     void DealEnded(const kebda::DealFacts& deal);
-    // R repeats the last announcement, A reads the scores, S the piles; true when used.
+    // R repeats the last table event, A reads the scores, S the piles, T everything since
+    // the player's last card, L the computers' cards; true when used.
     bool OnKey(const QKeyEvent& key);
     static QString RepeatKey();
     static QString ScoresKey();
     static QString PilesKey();
+    static QString SinceKey();
+    static QString CardsKey();
 
     // The announcements so far, the latest last (a bounded number of them).
     const std::deque<QString>& Announcements() const { return announcements_; }
@@ -92,6 +102,10 @@ private:
     Seen Now() const;
     void Observe();
     void Flush();
+    // Reads out at once what a key asked for: not a table event, so R does not repeat it.
+    void ReadOut(const QString& text);
+    void Send(const QString& text);
+    void Remember(const QString& event);
     void NameControls();
     void Announce(bool status, bool selection);
 
@@ -101,8 +115,16 @@ private:
     int tickTurn_ = 0;
     QString announcedStatus_;
     int announcedSlot_ = 0;
+    bool selectionAsked_ = false;  // a key asked for the selected card to be said
     Seen seen_;
     bool dealing_ = false;
+    bool abandoned_ = false;      // the deal before this one was given up unsettled
+    bool activated_ = false;      // the window has been active once
+    bool continued_ = false;      // a kept deal was resumed and is still to be told
+    bool keysTold_ = false;       // the table's keys, told once a session
+    std::array<bool, 3> auctionKeysTold_{};  // selling, buying, going on: each once a session
+    QStringList since_;           // the table's events since the player's last card
+    QString lastEvent_;
     QStringList pending_;
     std::deque<QString> announcements_;
     std::array<QString, NoticeCount> notices_;

@@ -44,6 +44,14 @@ QString SeatInSentence(int seat)
     return Translated(names[seat - 1]);
 }
 
+QString SeatWord(int seat)
+{
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("TableAccessibility", "Te"), QT_TRANSLATE_NOOP("TableAccessibility", "Jobb"),
+        QT_TRANSLATE_NOOP("TableAccessibility", "Szemben"), QT_TRANSLATE_NOOP("TableAccessibility", "Bal")};
+    return Translated(names[seat - 1]);
+}
+
 QString Capitalised(QString text)
 {
     if (!text.isEmpty())
@@ -53,6 +61,8 @@ QString Capitalised(QString text)
 
 QString Signed(int value)
 {
+    if (value < 0)
+        return QStringLiteral("\u2212%1").arg(-value);
     return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
 }
 
@@ -64,6 +74,21 @@ QString SuitName(int card)
 QString RankName(int card)
 {
     return Translated(RankNames[kebda::RankOf(card) - 1]);
+}
+
+QString RankInSentence(int card)
+{
+    return RankName(card).toLower();
+}
+
+QString RankPlural(int card)
+{
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("TableAccessibility", "hetesek"),  QT_TRANSLATE_NOOP("TableAccessibility", "nyolcasok"),
+        QT_TRANSLATE_NOOP("TableAccessibility", "kilencesek"), QT_TRANSLATE_NOOP("TableAccessibility", "tízesek"),
+        QT_TRANSLATE_NOOP("TableAccessibility", "alsók"),    QT_TRANSLATE_NOOP("TableAccessibility", "felsők"),
+        QT_TRANSLATE_NOOP("TableAccessibility", "királyok"), QT_TRANSLATE_NOOP("TableAccessibility", "ászok")};
+    return Translated(names[kebda::RankOf(card) - 1]);
 }
 
 QString CardName(int card)
@@ -84,7 +109,7 @@ QString PileText(const AccessibleWindow& form, int pile)
             return QCoreApplication::translate("TableAccessibility", "%1. sor: üres, bármelyik lap nyithatja").arg(pile);
         return QCoreApplication::translate("TableAccessibility", "%1. sor: üres, nyitólap: bármelyik %2")
             .arg(pile)
-            .arg(RankName(s.StartCard));
+            .arg(RankInSentence(s.StartCard));
     }
     // The top card by its name: spoken, short codes such as "PA" (alsó) and "PÁ" (ász) sound alike.
     const QString text = QCoreApplication::translate("TableAccessibility", "%1 sor: %2").arg(SuitName(record.First),
@@ -92,6 +117,17 @@ QString PileText(const AccessibleWindow& form, int pile)
     if (record.Count >= 8)
         return text + QCoreApplication::translate("TableAccessibility", ", betelt");
     return text + QCoreApplication::translate("TableAccessibility", ", következik %1").arg(CardName(record.Next));
+}
+
+QString CardCount(int count)
+{
+    return count == 1 ? QCoreApplication::translate("TableAccessibility", "%1 lap", "one card").arg(count)
+                      : QCoreApplication::translate("TableAccessibility", "%1 lap", "several cards").arg(count);
+}
+
+QString HandSizeText(const kebda::GameState& s, int seat)
+{
+    return QCoreApplication::translate("TableAccessibility", "%1: %2").arg(SeatName(seat), CardCount(s.CardsLeft[seat]));
 }
 
 QString ScoreText(const AccessibleWindow& form, int seat)

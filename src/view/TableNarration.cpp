@@ -6,74 +6,103 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstdlib>
+
 namespace view {
 
-QString MoveText(int seat, int card)
+namespace {
+
+// "az 1.", "a 2.": the article follows the number's sound.
+QString PileNumber(int pile)
 {
-    return QCoreApplication::translate("TableNarration", "%1: %2 a %3 sorra.")
-        .arg(Capitalised(SeatInSentence(seat)), CardName(card), SuitName(card));
+    return pile == 1 ? QCoreApplication::translate("TableNarration", "az %1. sor").arg(pile) : QCoreApplication::translate("TableNarration", "a %1. sor").arg(pile);
+}
+
+// What the start moved between seat 1 and the computer across the auction, for `seat`.
+int StartPricePart(const kebda::DealFacts& deal, int seat)
+{
+    int toSeatOne = 0;
+    if (deal.Auction == kebda::AuctionOutcome::Sold)
+        toSeatOne = deal.Price;
+    else if (deal.Auction == kebda::AuctionOutcome::Bought)
+        toSeatOne = -deal.Price;
+    if (seat == 1)
+        return toSeatOne;
+    return seat == deal.OtherSeat ? -toSeatOne : 0;
+}
+
+} // namespace
+
+QString MoveText(int seat, int card, int openedPile, bool firstCard)
+{
+    QString text = openedPile == 0 ? QCoreApplication::translate("TableNarration", "%1, %2.").arg(SeatWord(seat), CardName(card))
+                                   : QCoreApplication::translate("TableNarration", "%1, %2, %3. sor.").arg(SeatWord(seat), CardName(card)).arg(openedPile);
+    if (firstCard)
+        text += QCoreApplication::translate("TableNarration", " %1 nyitnak.").arg(Capitalised(RankPlural(card)));
+    return text;
 }
 
 QString PassText(int seat)
 {
     if (seat == 1)
         return QCoreApplication::translate("TableNarration", "Passzoltál.");
-    return QCoreApplication::translate("TableNarration", "%1 passzol.").arg(Capitalised(SeatInSentence(seat)));
+    return QCoreApplication::translate("TableNarration", "%1 passz.").arg(SeatWord(seat));
 }
 
-QString AuctionText(const kebda::GameState& s)
+QString AuctionText(const kebda::GameState& s, bool keys)
 {
     QString text = QCoreApplication::translate("TableNarration", "Új osztás.");
     if (s.Starter == 1) {
         QStringList offers;
         for (int seat = 2; seat <= 4; ++seat)
             if (s.StartPrice[seat] > 0)
-                offers << QCoreApplication::translate("TableNarration", "%1 %2 pontot").arg(SeatInSentence(seat)).arg(s.StartPrice[seat]);
+                offers << QCoreApplication::translate("TableNarration", "%1 %2").arg(SeatWord(seat).toLower()).arg(s.StartPrice[seat]);
         text += QCoreApplication::translate("TableNarration", " Te kezdesz.");
         if (offers.isEmpty())
-            return text + QCoreApplication::translate("TableNarration", " A kezdésért senki sem ajánlott. Tedd le az első lapot.");
-        return text + QCoreApplication::translate("TableNarration", " A kezdésért ajánlott: %1. Eladás a legjobb ajánlatért: E, vagy tedd le az első lapot.")
-                          .arg(offers.join(QStringLiteral(", ")));
+            return text + QCoreApplication::translate("TableNarration", " Ajánlat nincs.");
+        text += QCoreApplication::translate("TableNarration", " Ajánlat: %1.").arg(offers.join(QStringLiteral(", ")));
+        return keys ? text + QCoreApplication::translate("TableNarration", " Eladás: E, vagy tedd le az első lapot.") : text;
     }
-    text += QCoreApplication::translate("TableNarration", " %1 kezd.").arg(Capitalised(SeatInSentence(s.Starter)));
-    if (s.StartPrice[1] > 0)
-        return text + QCoreApplication::translate("TableNarration", " A kezdést %1 pontért adja. Megveszed: V, nem veszed meg: P.").arg(s.StartPrice[1]);
-    return text + QCoreApplication::translate("TableNarration", " Tovább: P.");
+    text += QCoreApplication::translate("TableNarration", " %1 kezd.").arg(SeatWord(s.Starter));
+    if (s.StartPrice[1] > 0) {
+        text += QCoreApplication::translate("TableNarration", " A kezdés ára %1.").arg(s.StartPrice[1]);
+        return keys ? text + QCoreApplication::translate("TableNarration", " Megveszed: V, nem: P.") : text;
+    }
+    return keys ? text + QCoreApplication::translate("TableNarration", " Tovább: P.") : text;
 }
 
 QString SaleText(int buyer, int price)
 {
-    return QCoreApplication::translate("TableNarration", "Eladtad a kezdést %1 pontért. %2 kezd.")
-        .arg(price)
-        .arg(Capitalised(SeatInSentence(buyer)));
+    return QCoreApplication::translate("TableNarration", "Eladtad a kezdést %1 pontért. %2 kezd.").arg(price).arg(SeatWord(buyer));
 }
 
 QString PurchaseText(int price)
 {
-    return QCoreApplication::translate("TableNarration", "Megvetted a kezdést %1 pontért. Tedd le az első lapot.").arg(price);
+    return QCoreApplication::translate("TableNarration", "Megvetted a kezdést %1 pontért.").arg(price);
 }
 
 QString DeclineText(int starter)
 {
-    return QCoreApplication::translate("TableNarration", "Nem vetted meg a kezdést. %1 kezd.").arg(Capitalised(SeatInSentence(starter)));
+    return QCoreApplication::translate("TableNarration", "Nem vetted meg. %1 kezd.").arg(SeatWord(starter));
 }
 
 QString YourMoveText()
 {
-    return QCoreApplication::translate("TableNarration", "Te következel.");
+    return QCoreApplication::translate("TableNarration", "Te jössz.");
+}
+
+QString NotYourMoveText()
+{
+    return QCoreApplication::translate("TableNarration", "Most nem te következel.");
 }
 
 QString RefusalText(const kebda::GameState& s, int pile)
 {
     if (s.Turn != 1 || s.GameOver)
-        return QCoreApplication::translate("TableNarration", "Most nem te következel.");
+        return NotYourMoveText();
     const kebda::PileRecord& record = s.Piles[pile];
-    if (record.First == 0) {
-        // "Az 1.", "A 2.": the article follows the number's sound.
-        const QString text = pile == 1 ? QCoreApplication::translate("TableNarration", "Az %1. sor nem veszi el: üres sort csak %2 nyithat.")
-                                       : QCoreApplication::translate("TableNarration", "A %1. sor nem veszi el: üres sort csak %2 nyithat.");
-        return text.arg(pile).arg(RankName(s.StartCard));
-    }
+    if (record.First == 0)
+        return QCoreApplication::translate("TableNarration", "%1 nem veszi el: üres sort csak %2 nyithat.").arg(Capitalised(PileNumber(pile)), RankInSentence(s.StartCard));
     const QString name = QCoreApplication::translate("TableNarration", "A %1 sor nem veszi el:").arg(SuitName(record.First));
     if (record.Count >= 8)
         return QCoreApplication::translate("TableNarration", "%1 betelt.").arg(name);
@@ -87,8 +116,7 @@ QString NoPileTakesText(int card)
 
 QString EmptySlotText(int slot)
 {
-    const QString text = slot == 1 || slot == 5 ? QCoreApplication::translate("TableNarration", "Az %1. hely üres.")
-                                                : QCoreApplication::translate("TableNarration", "A %1. hely üres.");
+    const QString text = slot == 1 || slot == 5 ? QCoreApplication::translate("TableNarration", "Az %1. hely üres.") : QCoreApplication::translate("TableNarration", "A %1. hely üres.");
     return text.arg(slot);
 }
 
@@ -107,24 +135,56 @@ QString HintToPassText()
     return QCoreApplication::translate("TableNarration", "Tipp: passzolj (P).");
 }
 
-QString ResultText(const kebda::DealFacts& deal)
+QString ResultText(const kebda::DealFacts& deal, const kebda::PerPlayer<int>& cardsLeft)
 {
-    const QString winner = deal.Winner == 1 ? QCoreApplication::translate("TableNarration", "Az osztás véget ért: te nyertél")
-                                            : QCoreApplication::translate("TableNarration", "Az osztás véget ért: %1 nyert")
-                                                  .arg(SeatInSentence(deal.Winner));
-    QString text = winner + (deal.Multiplier > 1 ? QCoreApplication::translate("TableNarration", ", dupla pontért.") : QStringLiteral("."));
-    QStringList gains;
-    for (int seat = 1; seat <= 4; ++seat)
-        gains << QCoreApplication::translate("TableNarration", "%1: %2").arg(SeatName(seat), Signed(deal.Gains[seat]));
-    text += QCoreApplication::translate("TableNarration", " Pontok: %1.").arg(gains.join(QStringLiteral(", ")));
+    QString text = deal.Winner == 1 ? QCoreApplication::translate("TableNarration", "Vége: te nyertél")
+                                    : QCoreApplication::translate("TableNarration", "Vége: %1 nyert").arg(SeatWord(deal.Winner));
+    text += deal.Multiplier > 1 ? QCoreApplication::translate("TableNarration", ", dupla pontért.") : QStringLiteral(".");
+    for (int seat = 1; seat <= 4; ++seat) {
+        const int price = StartPricePart(deal, seat);
+        const int forCards = deal.Gains[seat] - price;
+        QString part = seat == deal.Winner ? QCoreApplication::translate("TableNarration", " %1 %2").arg(SeatWord(seat), Signed(forCards))
+                                           : QCoreApplication::translate("TableNarration", " %1 %2: %3").arg(SeatWord(seat), CardCount(cardsLeft[seat]), Signed(forCards));
+        if (price != 0)
+            part += QCoreApplication::translate("TableNarration", ", a kezdésért %1: összesen %2").arg(std::abs(price)).arg(Signed(deal.Gains[seat]));
+        text += part + u'.';
+    }
     if (deal.ToppedUp)
         text += QCoreApplication::translate("TableNarration", " Valakinek 20 alá csökkent a pontja, ezért mindenki 100 pontot kapott.");
     return text;
 }
 
+QString CardsLeftText(const kebda::GameState& s)
+{
+    QStringList seats;
+    for (int seat = 2; seat <= 4; ++seat)
+        seats << QCoreApplication::translate("TableNarration", "%1 %2").arg(SeatWord(seat).toLower()).arg(s.CardsLeft[seat]);
+    return QCoreApplication::translate("TableNarration", "Lapok: %1.").arg(seats.join(QStringLiteral(", ")));
+}
+
+QString KeysText()
+{
+    return QCoreApplication::translate("TableNarration", "Lerakás: Enter, tipp: H, mi történt: T, lapok: L, súgó: F1.");
+}
+
 QString ContinuedText()
 {
     return QCoreApplication::translate("TableNarration", "A megszakadt osztás folytatódik.");
+}
+
+QString AbandonedText()
+{
+    return QCoreApplication::translate("TableNarration", "Az előző osztás félbemaradt.");
+}
+
+QString NothingSinceText()
+{
+    return QCoreApplication::translate("TableNarration", "A lapod óta nem történt semmi.");
+}
+
+QString LevelText(const QString& level)
+{
+    return QCoreApplication::translate("TableNarration", "Kebda, %1 szint.").arg(level.toLower());
 }
 
 } // namespace view

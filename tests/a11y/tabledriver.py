@@ -152,10 +152,11 @@ class Table:
             bus.close_sync(None)
 
     def start_game(self):
+        """Starts the game, or starts it again in the same folder (a deal left there goes on)."""
         config = os.path.join(self.work, "config", "Kebda")
         folder = os.path.join(self.work, "scores")
-        os.makedirs(config)
-        os.makedirs(folder)
+        os.makedirs(config, exist_ok=True)
+        os.makedirs(folder, exist_ok=True)
         with open(os.path.join(config, "Kebda.conf"), "w") as conf:
             conf.write("[table]\npace=gyors\n")
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=os.path.join(self.work, "config"),
@@ -172,6 +173,38 @@ class Table:
         self.wait_for(self._find_accessible, 20)
         if self.status_bar is None:
             raise RuntimeError("the game's window or its status line is not in the accessibility tree")
+
+    def stop_game(self):
+        """Ends the game as a crash or a power cut would, leaving its kept deal behind."""
+        os.killpg(self.game.pid, signal.SIGKILL)
+        self.game.wait()
+        self.processes.remove(self.game)
+        self.window, self.status_bar, self.window_id = None, None, None
+
+    def click(self, accessible):
+        """A mouse click in the middle of an accessible object."""
+        box = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1"])
+        self.pump(0.2)
+
+    def find(self, role, name_prefix):
+        """The first showing child of the window with that role whose name starts so."""
+        for child in self.window:
+            if child is None or child.getRole() != role:
+                continue
+            child.clearCache()
+            if (child.name or "").startswith(name_prefix) and child.getState().contains(self.pyatspi.STATE_SHOWING):
+                return child
+        return None
+
+    def notices(self):
+        """The names of the announcements the status line holds now."""
+        names = []
+        for notice in self.status_bar:
+            if notice is not None:
+                notice.clearCache()
+                names.append(notice.name or "")
+        return names
 
     def _game_said(self):
         if self.game.poll() is None:
@@ -281,11 +314,39 @@ def try_refusal(table):
     return False
 
 
-def play_deal(table, timeout=120, provoke_refusal=True, sell_start=False):
-    """F2, then the deal by keys to its end; true when the status line says it is over. With
-    sell_start, a start of seat 1's own goes to the best offer (E does nothing without one)."""
+def play_card_by_space(table, timeout=30):
+    """Waits for seat 1's move, passing or declining on the way, and plays the hint's card with
+    Space; true when a card left the hand."""
     deadline = time.monotonic() + timeout
-    table.key("F2")
+    while time.monotonic() < deadline:
+        text = table.status()
+        if table.is_over(text):
+            return False
+        if has(text, table.status_words["auction"]):
+            table.key("p")
+            table.settles(text, 1.5)
+        elif table.is_yours(text):
+            held = len(table.held_slots())
+            table.key("h")
+            table.pump(0.2)
+            table.key("space")
+            table.settles(text, 1.5)
+            if len(table.held_slots()) < held:
+                return True
+            table.key("p")
+            table.settles(text, 1.5)
+        else:
+            table.pump(0.1)
+    return False
+
+
+def play_deal(table, timeout=120, provoke_refusal=True, sell_start=False, new_deal=True):
+    """F2 (unless new_deal is false: a deal already on the table), then the deal by keys to its
+    end; true when the status line says it is over. With sell_start, a start of seat 1's own
+    goes to the best offer (E does nothing without one)."""
+    deadline = time.monotonic() + timeout
+    if new_deal:
+        table.key("F2")
     table.wait_for(lambda: not table.is_over(table.status()), 5)
     if sell_start:
         table.pump(0.5)

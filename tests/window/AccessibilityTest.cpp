@@ -3,10 +3,12 @@
 #include "TablePosition.h"
 
 #include "game/Auction.h"
+#include "game/ComputerMove.h"
 #include "game/ScoreBoard.h"
 #include "language/Translation.h"
 #include "view/KeyboardPlay.h"
 #include "view/TableAccessibility.h"
+#include "view/TableNarration.h"
 
 #include <QAccessible>
 #include <QRegularExpression>
@@ -14,6 +16,7 @@
 
 #include <deque>
 #include <ostream>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -145,11 +148,15 @@ TEST_F(Accessibility, TheTableReadsInHungarian)
     EXPECT_EQ(piles[1], QStringLiteral("2. sor: üres, nyitólap: bármelyik tízes"));
     EXPECT_EQ(piles[2], QStringLiteral("Piros sor: Piros alsó, következik Piros felső"));
 
-    std::vector<QString> scores;
+    // The scores, then how many cards each computer holds, which only the eye saw before.
+    f.S.CardsLeft = {7, 8, 5, 1};
+    std::vector<QString> texts;
     for (QAccessibleInterface* label : Children(f, QAccessible::StaticText))
-        scores.push_back(label->text(QAccessible::Name));
-    EXPECT_EQ(scores, (std::vector<QString>{"Te: 104 pont (+4)", "Jobb oldali játékos: 96 pont (-4)",
-                                           "Szemközti játékos: 100 pont", "Bal oldali játékos: 100 pont"}));
+        texts.push_back(label->text(QAccessible::Name));
+    EXPECT_EQ(texts, (std::vector<QString>{"Te: 104 pont (+4)", "Jobb oldali játékos: 96 pont (\u22124)",
+                                          "Szemközti játékos: 100 pont", "Bal oldali játékos: 100 pont",
+                                          "Jobb oldali játékos: 8 lap", "Szemközti játékos: 5 lap",
+                                          "Bal oldali játékos: 1 lap"}));
 
     const auto status = Children(f, QAccessible::StatusBar);
     ASSERT_EQ(status.size(), 1u);
@@ -292,8 +299,8 @@ TEST_F(Accessibility, AButtonsDescriptionIsItsHintAndThenItsKey)
     const Case cases[] = {
         {language::Language::Hungarian, " Megveszem a kezdést 12 pontért!", "Megveszem a kezdést 12 pontért! Billentyű: V."},
         {language::Language::Hungarian, "Megveszem?", "Megveszem? Billentyű: V."},
-        {language::Language::Hungarian, "Megveszem...", "Megveszem... Billentyű: V."},
-        {language::Language::Hungarian, "Megveszem…", "Megveszem… Billentyű: V."},
+        {language::Language::Hungarian, "Megveszem...", "Megveszem. Billentyű: V."},
+        {language::Language::Hungarian, "Megveszem…", "Megveszem. Billentyű: V."},
         {language::Language::Hungarian, "Megveszem.", "Megveszem. Billentyű: V."},
         {language::Language::Hungarian, "Megveszem", "Megveszem. Billentyű: V."},
         {language::Language::Hungarian, "", "Billentyű: V."},
@@ -387,12 +394,12 @@ TEST_F(Accessibility, AWholeDealIsToldAsItHappens)
         const char* result;
     };
     const Case cases[] = {
-        {language::Language::Hungarian, 3, "Új osztás.", "Nem vetted meg a kezdést.",
-         "^(A jobb oldali|A szemközti|A bal oldali) játékos(: .+ a (Makk|Piros|Tök|Zöld) sorra| passzol)\\.$",
-         "Te következel.", "Az osztás véget ért: "},
-        {language::Language::English, 3, "New deal.", "You did not buy the start.",
-         "^The player (on the right|opposite|on the left)(: .* on the (Acorns|Hearts|Bells|Leaves) pile| passes)\\.$",
-         "Your move.", "The deal is over: "},
+        {language::Language::Hungarian, 3, "Új osztás.", "Nem vetted meg.",
+         "^(Jobb|Szemben|Bal)(, (Makk|Piros|Tök|Zöld) \\S+(, [1-4]\\. sor)?| passz)\\.$", "Te jössz.",
+         "Vége: "},
+        {language::Language::English, 3, "New deal.", "You did not buy it.",
+         "^(Right|Across|Left)(, \\S+ of (Acorns|Hearts|Bells|Leaves)(, pile [1-4])?| passes)\\.$", "Your move.",
+         "Deal over: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dealt);
@@ -424,12 +431,17 @@ TEST_F(Accessibility, AWholeDealIsToldAsItHappens)
         EXPECT_TRUE(declined);
         EXPECT_TRUE(yourMove);
 
-        // The result comes last, with every seat's gain, as the score labels show it.
+        // The result comes last, with every seat's gain as the score labels show it, and the
+        // cards each loser was left with.
         const QString result = told.back();
         EXPECT_TRUE(result.startsWith(QString::fromUtf8(c.result))) << result.toStdString();
-        for (int seat = 1; seat <= 4; ++seat)
-            EXPECT_TRUE(result.contains(QStringLiteral("%1: %2").arg(view::SeatName(seat), view::Signed(f.S.DealGains[seat]))))
-                << result.toStdString();
+        for (int seat = 1; seat <= 4; ++seat) {
+            const QString gain = view::Signed(f.S.DealGains[seat]);
+            const QString said = f.S.CardsLeft[seat] == 0
+                                     ? QStringLiteral("%1 %2.").arg(view::SeatWord(seat), gain)
+                                     : QStringLiteral("%1 %2: %3.").arg(view::SeatWord(seat), view::CardCount(f.S.CardsLeft[seat]), gain);
+            EXPECT_TRUE(result.contains(said)) << result.toStdString() << " lacks " << said.toStdString();
+        }
         form.reset();
     }
 }
@@ -448,6 +460,9 @@ TEST_F(Accessibility, RefusedKeysSayWhyAndKeysAskAgain)
         {"7", "A 7. hely üres."},
         {"P", "Nem passzolhatsz: van lerakható lapod."},
         {"1 Shift+1 R", "A Zöld sor nem veszi el: Zöld alsó következik."},
+        // R repeats what happened on the table, not what a key read out.
+        {"1 Shift+1 A S R", "A Zöld sor nem veszi el: Zöld alsó következik."},
+        {"L", "Lapok: jobb 8, szemben 8, bal 8."},
         {"A", "Te: 100 pont. Jobb oldali játékos: 100 pont. Szemközti játékos: 100 pont. Bal oldali játékos: 100 pont."},
         {"S", "Zöld sor: Zöld tízes, következik Zöld alsó. 2. sor: üres, nyitólap: bármelyik tízes. "
               "3. sor: üres, nyitólap: bármelyik tízes. 4. sor: üres, nyitólap: bármelyik tízes."},
@@ -500,4 +515,114 @@ TEST_F(Accessibility, TheKeysPlayTheHandAndNeverDealAgainByThemselves)
     EXPECT_TRUE(f.S.GameOver);
     Press(f, "F2");
     EXPECT_EQ(deals, 2);
+}
+
+// While a computer is to move, every key that would act for the human gives the one true
+// reason, and the table stays as it was: the card that a pile takes is not said to fit none.
+TEST_F(Accessibility, EveryKeyOutOfTurnSaysItIsNotThePlayersMove)
+{
+    for (const char* keys : {"Enter", "Space", "7 Enter", "Shift+1", "H", "P", "V", "E"}) {
+        SCOPED_TRACE(keys);
+        TForm1& f = Dealt();
+        SetPlayUnderWay(f);
+        f.S.Turn = 3;
+        f.B.Pass.Visible = false;
+        Show(f);
+        const auto before = std::tuple(f.S.Hands, f.S.Piles, f.S.Turn);
+        Press(f, keys);
+        ASSERT_FALSE(f.Accessibility->Announcements().empty());
+        EXPECT_EQ(f.Accessibility->Announcements().back(), QStringLiteral("Most nem te következel."));
+        EXPECT_TRUE(std::tuple(f.S.Hands, f.S.Piles, f.S.Turn) == before);
+    }
+}
+
+// A button clicked with the mouse keeps no keys: Space afterwards puts the selected card
+// down, whichever button the focus fell to when the clicked one hid.
+TEST_F(Accessibility, AfterAClickOnAnOfferOrStartSpacePutsTheCardDown)
+{
+    for (const bool offer : {true, false}) {
+        SCOPED_TRACE(offer ? "an offer" : "the Start button");
+        TForm1& f = Dealt();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        toolkit::PushButton* clicked = f.Start;
+        for (int seat = 2; seat <= 4 && offer; ++seat)
+            if (f.B.Offer[seat].Visible)
+                clicked = f.OfferButton(seat);
+        ASSERT_TRUE(!offer || clicked != f.Start) << "the case needs an offer on the table";
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        f.B.TimerEnabled = true;
+
+        bool played = false;
+        for (int ticks = 0; ticks < 200 && !played && !f.S.GameOver; ++ticks) {
+            if (f.S.Turn == 1 && kebda::SeatOneAdvice(f.S, f.B, f) != 0) {
+                const int left = f.S.CardsLeft[1];
+                Press(f, "H Space");
+                EXPECT_EQ(f.S.CardsLeft[1], left - 1);
+                played = true;
+            } else if (f.S.Turn <= 1) {
+                Press(f, "P");
+            }
+            f.GoTimerOn();
+        }
+        EXPECT_TRUE(played);
+        QDialog* help = HelpWindowOf(f);
+        EXPECT_FALSE(help && help->isVisible());
+        form.reset();
+    }
+}
+
+// F2 in the middle of a deal says that deal was given up; after a settled deal it does not.
+TEST_F(Accessibility, ANewDealSaysWhenTheLastOneWasGivenUp)
+{
+    TForm1& f = Dealt();
+    Press(f, "F2");
+    EXPECT_TRUE(f.Accessibility->Announcements().back().startsWith(QStringLiteral("Az előző osztás félbemaradt. Új osztás.")))
+        << f.Accessibility->Announcements().back().toStdString();
+    PlayByEar(f);
+    ASSERT_TRUE(f.S.GameOver);
+    Press(f, "F2");
+    EXPECT_TRUE(f.Accessibility->Announcements().back().startsWith(QStringLiteral("Új osztás.")))
+        << f.Accessibility->Announcements().back().toStdString();
+}
+
+// A move is the seat in one word and the card; the pile only when the card opens it, and
+// with the deal's first card the rank that opens the piles. The result tells each seat's
+// cards apart from what the start cost or brought.
+TEST_F(Accessibility, MovesAndResultsAreSaidInFewWords)
+{
+    kebda::DealFacts sold;
+    sold.Winner = 2;
+    sold.Multiplier = 1;
+    sold.Auction = kebda::AuctionOutcome::Sold;
+    sold.Price = 8;
+    sold.OtherSeat = 3;
+    sold.Gains = {7, 10, -9, -2};
+    const kebda::PerPlayer<int> left{1, 0, 1, 2};
+    struct Case {
+        language::Language language;
+        const char* firstCard;   // seat 2 opens pile 4 with Zöld hetes
+        const char* laterCard;   // seat 3's Makk ász on an open pile
+        const char* opening;     // seat 4 opens pile 1 with Piros hetes
+        const char* pass;
+        const char* result;
+    };
+    const Case cases[] = {
+        {language::Language::Hungarian, "Jobb, Zöld hetes, 4. sor. Hetesek nyitnak.", "Szemben, Makk ász.",
+         "Bal, Piros hetes, 1. sor.", "Bal passz.",
+         "Vége: Jobb nyert. Te 1 lap: \u22121, a kezdésért 8: összesen +7. Jobb +10. "
+         "Szemben 1 lap: \u22121, a kezdésért 8: összesen \u22129. Bal 2 lap: \u22122."},
+        {language::Language::English, "Right, Seven of Leaves, pile 4. Sevens open.", "Across, Ace of Acorns.",
+         "Left, Seven of Hearts, pile 1.", "Left passes.",
+         "Deal over: Right won. You 1 card: \u22121, for the start 8: total +7. Right +10. "
+         "Across 1 card: \u22121, for the start 8: total \u22129. Left 2 cards: \u22122."},
+    };
+    for (const Case& c : cases) {
+        const InLanguage shown(c.language);
+        EXPECT_EQ(view::MoveText(2, 32 - 7, 4, true), QString::fromUtf8(c.firstCard));
+        EXPECT_EQ(view::MoveText(3, 8, 0, false), QString::fromUtf8(c.laterCard));
+        EXPECT_EQ(view::MoveText(4, 9, 1, false), QString::fromUtf8(c.opening));
+        EXPECT_EQ(view::PassText(4), QString::fromUtf8(c.pass));
+        EXPECT_EQ(view::ResultText(sold, left), QString::fromUtf8(c.result));
+    }
 }

@@ -7,9 +7,14 @@
 #include "game/KeptDealReplay.h"
 #include "game/Piles.h"
 #include "history/DealHistory.h"
+#include "view/KeyboardPlay.h"
+#include "view/TableAccessibility.h"
+
+#include <QTest>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -168,6 +173,20 @@ TEST_F(KeptDeal, ADealQuitAtAnyMomentGoesOnAndEndsAsIfPlayedStraightThrough)
 
         TForm1& continued = OpenIn(root / "quit", moment.seed);
         EXPECT_TRUE(TableOf(continued) == table);
+        // The keys are the hand's, and the window, once active, says the level, that the
+        // deal goes on and whose move it is.
+        EXPECT_EQ(continued.focusWidget(), &continued.Keyboard->Hand());
+        continued.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&continued));
+        const auto& told = continued.Accessibility->Announcements();
+        const auto resumed = std::find_if(told.begin(), told.end(), [](const QString& text) {
+            return text.startsWith(QStringLiteral("Kebda, klasszikus szint. A megszakadt osztás folytatódik."));
+        });
+        ASSERT_NE(resumed, told.end());
+        if (InPlay(continued.S)) {
+            EXPECT_TRUE(resumed->endsWith(continued.S.Turn == 1 ? QStringLiteral(" Te jössz.") : QStringLiteral(" következik.")))
+                << resumed->toStdString();
+        }
         EXPECT_EQ(continued.GoTimer.Enabled(), !continued.S.GameOver);
         PlayUntil(continued, moment, never);
         ASSERT_TRUE(continued.S.GameOver);

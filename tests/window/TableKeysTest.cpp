@@ -76,7 +76,9 @@ TEST_F(TableKeys, ArrowsMoveTheSelectionNotTheFocusWhileTabAndSpaceStillServeThe
     TForm1& f = Dealt();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    f.Start->setFocus();
+    // From the hand, Tab goes to the Start button first.
+    Press(f, "Tab");
+    ASSERT_EQ(QApplication::focusWidget(), f.Start);
     int deals = 0;
     f.DealSeed = [&deals] { return ++deals; };
 
