@@ -75,15 +75,16 @@ class DealCheckerTest : public CheckedTable {
 protected:
     void SetUp() override { Deal(); }
 
-    // Before play, the card in seat2Slot of seat 2 may change places with seat3Slot of seat 3.
-    void Deal(int seat2Slot = 0, int seat3Slot = 0)
+    // Before play, the cards of two hand slots, each a seat and a slot, may change places.
+    using Slot = std::pair<int, int>;
+    void Deal(Slot one = {}, Slot other = {})
     {
         NewDeal(1);
         for (int p = 1; p <= 4; ++p)
             for (int k = 1; k <= 8; ++k)
                 state.Hands[p][k] = 8 * (p - 1) + k;
-        if (seat2Slot != 0)
-            std::swap(state.Hands[2][seat2Slot], state.Hands[3][seat3Slot]);
+        if (one.first != 0)
+            std::swap(state.Hands[one.first][one.second], state.Hands[other.first][other.second]);
         board.HandTag = state.Hands[1];
         ASSERT_TRUE(checker.DealStarted(state, board));
 
@@ -232,10 +233,73 @@ TEST_F(DealCheckerTest, ASeatPassesOnlyWhenNoCardOfItsHandFits)
     EXPECT_EQ(checker.Found()->what, "seat 1 passed holding Malso (5), which fits a pile");
 }
 
+TEST_F(DealCheckerTest, SeatOnesPassIsTakenWhenNoCardOfItsHandFits)
+{
+    // Seat 1 gets P7 for its M-Alsó: once the four 10s are down, nothing of its hand fits.
+    Deal({1, 5}, {2, 1});
+    for (int seat = 2; seat <= 4; ++seat) {
+        Lay(seat, 4, seat);
+        ASSERT_TRUE(Step());
+    }
+    board.Pass.Enabled = false;  // refused: the turn stays with seat 1
+    EXPECT_FALSE(Step({Move::Kind::Pass}));
+    EXPECT_EQ(checker.Found()->what, "seat 1's PASS was refused, though no card of its hand fits a pile");
+}
+
+TEST_F(DealCheckerTest, TheSeatsMoveInTurnWithTurnNamingTheNext)
+{
+    const GameState table = state;  // seat 2 to move
+    const Board tableBoard = board;
+    const DealChecker seen = checker;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        Move move;
+        std::string fault;
+    } cases[] = {
+        {"seat 2 moves, seat 3 next", [&] { Lay(2, 4, 2); }, {}, ""},
+        {"seat 3 left out", [&] {
+             Lay(2, 4, 2);
+             state.Turn = 4;
+         }, {}, "Turn is 4, but it is seat 3's move"},
+        {"a tick that moves nobody", [] {}, {}, "Turn is 2, but it is seat 3's move"},
+        {"a pause after a computer's move", [&] {
+             Lay(2, 4, 2);
+             state.Turn = PauseTurnOffset + 3;
+         }, {},
+         "Turn is 102 after a tick: the pause before seat 3's move lasts one tick"},
+        {"seat 1 passing in seat 2's turn", [&] { state.Turn = 3; }, {Move::Kind::Pass},
+         "seat 1 took a turn, but it was seat 2's"},
+    };
+    for (const auto& c : cases) {
+        state = table;
+        board = tableBoard;
+        checker = seen;
+        c.act();
+        EXPECT_EQ(Step(c.move), c.fault.empty()) << c.what;
+        if (!c.fault.empty() && checker.Found()) {
+            EXPECT_EQ(checker.Found()->what, c.fault) << c.what;
+        }
+    }
+
+    // Seat 1 left out after seat 4.
+    state = table;
+    board = tableBoard;
+    checker = seen;
+    for (int seat = 2; seat <= 3; ++seat) {
+        Lay(seat, 4, seat);
+        ASSERT_TRUE(Step());
+    }
+    Lay(4, 4, 4);
+    state.Turn = 2;
+    EXPECT_FALSE(Step());
+    EXPECT_EQ(checker.Found()->what, "Turn is 2, but it is seat 1's move");
+}
+
 TEST_F(DealCheckerTest, APassWithNothingThatFitsIsFine)
 {
     // Seat 3 gets P7 for its T10: then it holds no 10 and no Alsó of a suit in play.
-    Deal(1, 4);
+    Deal({2, 1}, {3, 4});
     Lay(2, 4, 2);  // P10
     EXPECT_TRUE(Step());
     state.Turn = 4;  // seat 3 passes
@@ -322,33 +386,62 @@ TEST_F(AuctionCheckTest, ThePriceIsPaidOnce)
         << checker.Found()->what;
 }
 
+TEST_F(AuctionCheckTest, WhoeverHoldsTheStartMovesFirst)
+{
+    const auto sell = [this] { PassOnclick(state, board, view); };
+    const auto buy = [this] { SL1Click(state, board); };
+    const struct {
+        const char* what;
+        int starter;
+        Move::Kind kind;
+        std::function<void()> act;
+        std::string fault;  // {} when the step is fine
+    } cases[] = {
+        {"sold, the buyer after a pause", 1, Move::Kind::Sell, sell, ""},
+        {"sold, yet seat 1 keeps the turn", 1, Move::Kind::Sell, [&] {
+             sell();
+             state.Turn = 1;
+         }, "but it is seat "},
+        {"bought, seat 1 moves", 3, Move::Kind::Buy, buy, ""},
+        {"bought, yet the computer opens", 3, Move::Kind::Buy, [&] {
+             buy();
+             state.Turn = 3;
+         },
+         "Turn is 3, but it is seat 1's move"},
+        {"let be, the holder after a pause", 3, Move::Kind::Decline, sell, ""},
+        {"a computer's start not waiting for seat 1", 3, Move::Kind::Tick, [&] { state.Turn = 3; },
+         "Turn is 3, but seat 3's start waits for seat 1's answer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(c.starter);
+        c.act();
+        EXPECT_EQ(Step({c.kind}), c.fault.empty());
+        if (!c.fault.empty() && checker.Found()) {
+            EXPECT_NE(checker.Found()->what.find(c.fault), std::string::npos) << checker.Found()->what;
+        }
+    }
+}
+
 TEST_F(AuctionCheckTest, AComputerOpensItsOwnStartWithItsChoiceOnItsSuitsPile)
 {
     const struct {
         const char* what;
-        bool bought;    // seat 1 has bought the start, yet seat 2 is let open
         int otherSlot;  // 0: the auction's choice, else so many slots further
         int otherPile;  // 0: the suit's pile, else so many piles further
         std::string fault;
     } cases[] = {
-        {"its choice on its suit's pile", false, 0, 0, ""},
-        {"its choice on the next pile", false, 0, 1, "on pile "},
-        {"another card of its hand", false, 1, 0, "but its auction choice is slot "},
-        {"a start seat 1 bought", true, 0, 0, "seat 2 opened the deal, but the start is seat 1's"},
+        {"its choice on its suit's pile", 0, 0, ""},
+        {"its choice on the next pile", 0, 1, "on pile "},
+        {"another card of its hand", 1, 0, "but its auction choice is slot "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Start(2);
-        if (c.bought) {
-            SL1Click(state, board);
-            state.Turn = 2;
-            ASSERT_TRUE(Step({Move::Kind::Buy}));
-        } else {
-            PassOnclick(state, board, view);
-            ASSERT_TRUE(Step({Move::Kind::Decline}));
-            GoTimerOn(state, board, view);  // the pause
-            ASSERT_TRUE(Step());
-        }
+        PassOnclick(state, board, view);
+        ASSERT_TRUE(Step({Move::Kind::Decline}));
+        GoTimerOn(state, board, view);  // the pause
+        ASSERT_TRUE(Step());
         const int slot = (state.StartChoice[2].Slot - 1 + c.otherSlot) % 8 + 1;
         const int pile = (SuitOf(state.Hands[2][slot]) - 1 + c.otherPile) % 4 + 1;
         Lay(2, slot, pile);
@@ -478,22 +571,21 @@ protected:
         const Fault& fault_;
     };
 
-    // Plays deals from the first seed on until the fault has struck once; returns whether the
-    // checker stopped that deal at the step where it struck.
-    bool CaughtWithin(int deals, const PerPlayer<int>& scores, const Fault& fault)
+    // Plays deals from the first seed on until the fault has struck once; returns the deal in
+    // which the checker stopped it at the step where it struck, 0 when it did not.
+    long long CaughtIn(int deals, const PerPlayer<int>& scores, const Fault& fault)
     {
         FaultyTable table(fault);
         DealPlayer player(scores);
-        player.TryRefusedDrops(true);
+        player.TryOtherSteps(true);
         for (int n = 1; n <= deals; ++n) {
             player.PlayDeal(n, static_cast<std::uint64_t>(n), &table);
             if (table.struck)
-                return table.caught;
+                return table.caught ? n : 0;
             if (table.checker.Found())
-                return false;  // caught before the fault: the checker is wrong
+                return 0;  // caught before the fault: the checker is wrong
         }
-        ADD_FAILURE() << "the fault never struck";
-        return false;
+        return 0;
     }
 };
 
@@ -589,12 +681,63 @@ TEST_F(FaultInjection, EachFaultIsCaughtWhereItStrikes)
         return false;
     };
 
-    EXPECT_TRUE(CaughtWithin(1000, {100, 100, 100, 100}, neverDoubled));
-    EXPECT_TRUE(CaughtWithin(1000, {45, 100, 100, 100}, topUpBelowSixty));
-    EXPECT_TRUE(CaughtWithin(1000, {100, 100, 100, 100}, passesHoldingACard));
-    EXPECT_TRUE(CaughtWithin(1000, {100, 100, 100, 100}, priceTheWrongWay));
-    EXPECT_TRUE(CaughtWithin(1000, {100, 100, 100, 100}, openingOnAnotherPile));
-    EXPECT_TRUE(CaughtWithin(1000, {100, 100, 100, 100}, takesTwoRanksUp));
+    // The turn handed past the next seat after a computer's move.
+    const Fault skipsASeat = [](Move& move, GameState& state, Board& board) {
+        const int mover = state.DebugPlayer;  // the tick's Turn
+        if (move.kind != Move::Kind::Tick || mover < 2 || mover > 4 || state.GameOver || state.Turn != mover % 4 + 1)
+            return false;
+        state.Turn = state.Turn % 4 + 1;
+        board.Pass.Enabled = board.Pass.Enabled || state.Turn == 1;
+        return true;
+    };
+    // Seat 1's PASS taken while a card of its hand fits: the table refused it.
+    const Fault passTakenWhileACardFits = [](Move& move, GameState& state, Board& board) {
+        if (move.kind != Move::Kind::Pass || state.Turn != 1)
+            return false;
+        state.Turn = PauseTurnOffset + 2;
+        board.Pass.Enabled = true;
+        ++state.Deal.Moves;
+        return true;
+    };
+    // PASS after seat 1 bought the start sells it again, to the computer bidding most.
+    const Fault soldAgainAfterBuying = [](Move& move, GameState& state, Board&) {
+        if (move.kind != Move::Kind::Decline || state.Deal.Auction != AuctionOutcome::Bought || state.Turn != 1)
+            return false;
+        const int buyer = static_cast<int>(std::max_element(state.StartPrice.begin() + 1, state.StartPrice.end()) -
+                                           state.StartPrice.begin()) + 1;
+        const int price = state.StartPrice[buyer];
+        if (price <= 0)
+            return false;
+        state.Scores[buyer] -= price;
+        state.DealGains[buyer] = -price;
+        state.Scores[1] += price;
+        state.DealGains[1] = price;
+        state.Turn = PauseTurnOffset + buyer;
+        return true;
+    };
+
+    const PerPlayer<int> even{100, 100, 100, 100};
+    const struct {
+        const char* name;
+        int deals;
+        PerPlayer<int> scores;
+        const Fault& fault;
+    } faults[] = {
+        {"never_doubled", 1000, even, neverDoubled},
+        {"top_up_below_sixty", 1000, {45, 100, 100, 100}, topUpBelowSixty},
+        {"passes_holding_a_card", 1000, even, passesHoldingACard},
+        {"price_the_wrong_way", 1000, even, priceTheWrongWay},
+        {"opening_on_another_pile", 1000, even, openingOnAnotherPile},
+        {"takes_two_ranks_up", 1000, even, takesTwoRanksUp},
+        {"skips_a_seat", 2000, even, skipsASeat},
+        {"pass_taken_while_a_card_fits", 2000, even, passTakenWhileACardFits},
+        {"sold_again_after_buying", 2000, even, soldAgainAfterBuying},
+    };
+    for (const auto& f : faults) {
+        const long long deal = CaughtIn(f.deals, f.scores, f.fault);
+        EXPECT_NE(deal, 0) << f.name << " was not caught where it struck within " << f.deals << " deals";
+        RecordProperty(f.name, std::to_string(deal));
+    }
 }
 
 } // namespace

@@ -36,6 +36,18 @@ std::string Numbers(const PerPlayer<int>& values)
 
 bool IsSlot(int slot) { return slot >= 1 && slot <= 8; }
 
+bool AnyHandEmpty(const HandRows& hands)
+{
+    for (int p = 1; p <= 4; ++p) {
+        bool empty = true;
+        for (int card : hands[p])
+            empty = empty && card == 0;
+        if (empty)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool DealChecker::DealStarted(const GameState& state, const Board& board)
@@ -47,6 +59,7 @@ bool DealChecker::DealStarted(const GameState& state, const Board& board)
     lastCardOpened_.fill(false);
     // The computers' prices are their own judgement; who may trade at which price is the rules'.
     auction_ = rules::Auction(state.Starter, state.StartPrice);
+    order_ = rules::TurnOrder(state.Starter);
     sale_.reset();
     scores_ = state.SavedScores;
     gains_.fill(0);
@@ -54,6 +67,8 @@ bool DealChecker::DealStarted(const GameState& state, const Board& board)
     auto what = CheckTable(state, board);
     if (!what)
         what = CheckPoints(state, board);
+    if (!what)
+        what = CheckTurnNamed(false, state);
     if (what) {
         fault_ = Fault{0, "the deal", *what};
         return false;
@@ -76,7 +91,7 @@ bool DealChecker::AfterMove(const Move& move, const GameState& state, const Boar
     if (!what)
         what = CheckPoints(state, board);
     if (!what)
-        what = CountTurns(tick, state);
+        what = CheckTurn(move, state);
     if (what) {
         const std::string stepText = Describe(move) + (tick ? " with Turn " + std::to_string(seen_.turn) : "");
         fault_ = Fault{stepNumber_, stepText, *what};
@@ -89,12 +104,15 @@ bool DealChecker::AfterMove(const Move& move, const GameState& state, const Boar
 void DealChecker::FollowAuction(const Move& move)
 {
     std::optional<rules::Sale> sale;
+    const bool passes = move.kind == Move::Kind::Decline || (move.kind == Move::Kind::Sell && move.buyer == 0);
     if (move.kind == Move::Kind::Buy)
         sale = auction_.SeatOneBuys();
     else if (move.kind == Move::Kind::Sell && move.buyer != 0)
         sale = auction_.SeatOneSellsTo(move.buyer);
-    else if (move.kind == Move::Kind::Sell || move.kind == Move::Kind::Decline)
+    else if (passes)
         sale = auction_.SeatOnePasses();
+    if (sale || (passes && order_.WaitsForSeatOne()))
+        order_.Answered(auction_.Holder());
     if (!sale)
         return;
     rules::Pay(*sale, scores_, gains_);
@@ -182,6 +200,7 @@ std::optional<std::string> DealChecker::CheckCardDown(const Move& move, const Ga
         if (auto what = CheckOpening(seat, card, pile, state))
             return what;
         table_.firstCard = card;
+        auction_.FirstCardDown();
     }
     lastCardOpened_[seat] = cards.empty();
     cards.push_back(card);
@@ -209,14 +228,22 @@ std::optional<std::string> DealChecker::CheckOpening(int seat, int card, int pil
     return std::nullopt;
 }
 
-// A seat that hands the turn on without a card must have had none that fits.
+// A seat that hands the turn on without a card must have had none that fits; seat 1's PASS
+// in its turn is taken when none does.
 std::optional<std::string> DealChecker::CheckPass(const Move& move, const GameState& state) const
 {
+    const bool seatOnePasses = move.kind == Move::Kind::Pass && seen_.turn == 1 && table_.firstCard != 0;
     int seat = 0;
     if (move.kind == Move::Kind::Tick && seen_.turn >= 2 && seen_.turn <= 4 && state.Turn != seen_.turn)
         seat = seen_.turn;
-    else if (move.kind == Move::Kind::Pass && seen_.turn == 1 && state.Turn != 1)
+    else if (seatOnePasses && state.Turn != 1)
         seat = 1;
+    if (seat == 0 && seatOnePasses && state.PlayedCards[1] == seen_.played[1]) {
+        for (int card : seen_.hands[1])
+            if (card != 0 && rules::FitsAnyPile(card, table_))
+                return std::nullopt;
+        return "seat 1's PASS was refused, though no card of its hand fits a pile";
+    }
     if (seat == 0 || state.PlayedCards[seat] != seen_.played[seat])
         return std::nullopt;
     for (int card : seen_.hands[seat])
@@ -343,21 +370,49 @@ std::optional<std::string> DealChecker::CheckSettlement(const GameState& state) 
     return std::nullopt;
 }
 
-std::optional<std::string> DealChecker::CountTurns(bool tick, const GameState& state)
+// Who took a turn in this step: the computer that Turn names at a tick (but for the tick
+// that settles, which moves nobody), or seat 1 by a card or a pass the table took.
+int DealChecker::Mover(const Move& move, const GameState& state) const
 {
-    int mover = 0;
-    const int turn = seen_.turn;
-    if (tick && turn >= 2 && turn <= 4) {
-        // The tick that settles moves nobody: no card, the turn stays.
-        if (state.Turn != turn || state.PlayedCards[turn] != seen_.played[turn])
-            mover = turn;
-    } else if (!tick && turn == 1 && state.Turn == PauseTurnOffset + 2 && state.StartCard != NoStartCard) {
-        mover = 1;  // a card or an accepted pass; a sale leaves no card down
+    if (move.kind == Move::Kind::Tick)
+        return seen_.turn >= 2 && seen_.turn <= 4 && !AnyHandEmpty(seen_.hands) ? seen_.turn : 0;
+    const bool cardDown = state.PlayedCards[1] != seen_.played[1];
+    const bool passed = move.kind == Move::Kind::Pass && state.Turn != seen_.turn;
+    return cardDown || passed ? 1 : 0;
+}
+
+std::optional<std::string> DealChecker::CheckTurn(const Move& move, const GameState& state)
+{
+    const int mover = Mover(move, state);
+    if (mover != 0) {
+        const int inTurn = order_.ToMove();
+        if (!order_.Moved(mover))
+            return Seat(mover) + " took a turn, but it was " + Seat(inTurn) + "'s";
+        if (++turns_[mover] > MaxRounds)
+            return Seat(mover) + " takes turn " + std::to_string(turns_[mover]) + ": the deal has not ended within " +
+                   std::to_string(MaxRounds) + " rounds";
     }
-    if (mover != 0 && ++turns_[mover] > MaxRounds)
-        return Seat(mover) + " takes turn " + std::to_string(turns_[mover]) + ": the deal has not ended within " +
-               std::to_string(MaxRounds) + " rounds";
-    return std::nullopt;
+    return CheckTurnNamed(move.kind == Move::Kind::Tick, state);
+}
+
+// Turn names the seat whose move it is, or 0 while a computer's start waits for seat 1; a
+// pause before a computer's move lasts until the next tick. A deal that is over has nobody
+// to move.
+std::optional<std::string> DealChecker::CheckTurnNamed(bool tick, const GameState& state) const
+{
+    if (AnyHandEmpty(state.Hands))
+        return std::nullopt;
+    const int seat = order_.ToMove();
+    const std::string is = "Turn is " + std::to_string(state.Turn);
+    if (order_.WaitsForSeatOne())
+        return state.Turn == 0 ? std::nullopt
+                               : std::optional(is + ", but " + Seat(seat) + "'s start waits for seat 1's answer");
+    if (state.Turn == seat)
+        return std::nullopt;
+    if (seat != 1 && state.Turn == PauseTurnOffset + seat)
+        return tick ? std::optional(is + " after a tick: the pause before " + Seat(seat) + "'s move lasts one tick")
+                    : std::nullopt;
+    return is + ", but it is " + Seat(seat) + "'s move";
 }
 
 void DealChecker::Remember(const GameState& state, const Board& board)

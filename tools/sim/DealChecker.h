@@ -14,10 +14,11 @@ namespace kebda::sim {
 // Watches a deal move by move and stops it at the first broken rule: every card in exactly
 // one place, every placement legal and every refused drop one that does not fit, a computer
 // opening with its auction choice on the pile of its suit, pile records true to the cards on
-// them, a seat passing only when no card of its hand fits any pile, points moved only by the
-// start's one sale (buyer to seller, at the auction's price) and by the settlement as the
-// rules pay it, the deal opened by whoever holds the start, and the deal over within 32
-// rounds. It keeps its own account of the auction and of each pile's cards, built from what
+// them, a seat passing only when no card of its hand fits any pile (and seat 1's pass taken
+// when none does), points moved only by the start's one sale (buyer to seller, at the
+// auction's price, before the first card) and by the settlement as the rules pay it, the
+// deal opened by whoever holds the start, the seats moving in turn round the table with Turn
+// naming the next one, and the deal over within 32 rounds. It keeps its own account of the auction and of each pile's cards, built from what
 // it sees happen, and judges them by its own copy of the rules, not by the game's code.
 class DealChecker : public MoveWatcher {
 public:
@@ -55,12 +56,15 @@ private:
     std::string Misplaced(const GameState& state) const;
     std::optional<std::string> CheckPoints(const GameState& state, const Board& board) const;
     std::optional<std::string> CheckSettlement(const GameState& state) const;
-    std::optional<std::string> CountTurns(bool tick, const GameState& state);
+    int Mover(const Move& move, const GameState& state) const;
+    std::optional<std::string> CheckTurn(const Move& move, const GameState& state);
+    std::optional<std::string> CheckTurnNamed(bool tick, const GameState& state) const;
     void Remember(const GameState& state, const Board& board);
 
     Seen seen_;
     rules::Table table_;
     rules::Auction auction_;
+    rules::TurnOrder order_;
     std::optional<rules::Sale> sale_;
     PerPlayer<int> scores_{};  // the scores and deal gains as the rules have them before the settlement
     PerPlayer<int> gains_{};

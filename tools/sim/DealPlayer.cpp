@@ -1,7 +1,5 @@
 #include "DealPlayer.h"
 
-#include "DealSeed.h"
-#include "RefusedDrop.h"
 #include "SeatOnePolicy.h"
 
 #include <algorithm>
@@ -14,10 +12,6 @@
 namespace kebda::sim {
 
 namespace {
-
-bool WaitsForSeatOne(const GameState& state) { return !state.GameOver && (state.Turn == 0 || state.Turn == 1); }
-
-bool SeatOnePlays(const GameState& state) { return state.Turn == 1 && state.StartCard != NoStartCard; }
 
 void NoteSeatOne(const Move& move, const GameState& state, DealRecord& record)
 {
@@ -74,14 +68,11 @@ DealRecord DealPlayer::PlayDeal(long long number, std::uint64_t seed, MoveWatche
     if (watcher && !watcher->DealStarted(state_, board_))
         return NoteFacts(state_, record);
 
-    long long draws = 0;  // for the refused drops, drawn from the deal's seed as deal seeds are from the run's
+    tries_.NewDeal(seed);
     for (int count = 0; count < StepLimit && board_.TimerEnabled; ++count) {
         Move move;
-        if (WaitsForSeatOne(state_)) {
-            const bool tryDrop =
-                tryRefusedDrops_ && SeatOnePlays(state_) && DealSeed(seed, ++draws) % RefusedDropShare == 0;
-            const std::optional<Move> tried =
-                tryDrop ? TryRefusedDrop(state_, board_, view_, DealSeed(seed, ++draws)) : std::nullopt;
+        const std::optional<Move> tried = tryOtherSteps_ ? tries_.Before(state_, board_, view_) : std::nullopt;
+        if (tried || WaitsForSeatOne(state_)) {
             move = tried ? *tried : PlaySeatOne(state_, board_, view_);
             NoteSeatOne(move, state_, record);
         } else {

@@ -2,6 +2,7 @@
 
 #include "DealRecord.h"
 #include "MoveWatcher.h"
+#include "SeatOneTries.h"
 
 #include "SimOptions.h"
 
@@ -39,12 +40,10 @@ public:
     // The next deal's start goes to `starter`, so that a single deal can be played again.
     void SetNextStarter(int starter);
 
-    // Whenever seat 1 is to play, with a chance of one in RefusedDropShare it first tries a
-    // drop the rules refuse (TryRefusedDrop), a step of its own for a watcher to see the
-    // table refuse it. The chances are drawn from the deal's seed; the deal goes on as it
-    // would have without them.
-    static constexpr int RefusedDropShare = 8;
-    void TryRefusedDrops(bool on) { tryRefusedDrops_ = on; }
+    // Seat 1 also tries, now and then, what SeatOneTries lists: steps of their own for a
+    // watcher to see the table answer them, drawn from the deal's seed. The deal goes on as
+    // it would have without them.
+    void TryOtherSteps(bool on) { tryOtherSteps_ = on; }
 
     const GameState& State() const { return state_; }
 
@@ -57,7 +56,8 @@ private:
     GameState state_;
     Board board_;
     HeadlessView view_;
-    bool tryRefusedDrops_ = false;
+    SeatOneTries tries_;
+    bool tryOtherSteps_ = false;
 };
 
 } // namespace kebda::sim

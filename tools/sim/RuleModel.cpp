@@ -74,11 +74,26 @@ std::optional<Sale> Auction::SeatOneBuys()
 
 std::optional<Sale> Auction::Sell(int seller, int buyer, int price)
 {
-    if (sold_)
+    if (sold_ || over_)
         return std::nullopt;
     sold_ = true;
     holder_ = buyer;
     return Sale{seller, buyer, price};
+}
+
+int NextSeat(int seat) { return seat % 4 + 1; }
+
+void TurnOrder::Answered(int holder)
+{
+    toMove_ = holder;
+    waitsForSeatOne_ = false;
+}
+
+bool TurnOrder::Moved(int seat)
+{
+    const bool inTurn = seat == toMove_;
+    toMove_ = NextSeat(seat);
+    return inTurn;
 }
 
 void Pay(const Sale& sale, PerPlayer<int>& scores, PerPlayer<int>& gains)

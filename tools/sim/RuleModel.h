@@ -43,7 +43,8 @@ struct Sale {
 // rotation and changes hands at most once. Seat 1, holding it, sells it with PASS to the
 // best bidder: the computer with the highest price above 0, the lower seat on a tie. A
 // computer holding it keeps it when seat 1 passes; seat 1 may buy it at the highest computer
-// price, when that is above 0. Whoever holds the start at the end opens the deal.
+// price, when that is above 0. Whoever holds the start at the end opens the deal, and the
+// first card ends the auction.
 class Auction {
 public:
     Auction() = default;
@@ -54,6 +55,7 @@ public:
     // Seat 1, holding the start, clicks a computer's offer: sold at that offer, when above 0.
     std::optional<Sale> SeatOneSellsTo(int buyer);
     std::optional<Sale> SeatOneBuys();
+    void FirstCardDown() { over_ = true; }
     int Holder() const { return holder_; }
 
     int BestBidder() const;
@@ -66,7 +68,32 @@ private:
     int holder_ = 0;
     PerPlayer<int> prices_{};
     bool sold_ = false;
+    bool over_ = false;
 };
+
+// Whose move it is. Seats move round the table, 1, 2, 3, 4, 1, ..., none left out, from
+// the seat that holds the start once the auction is over. A computer's start waits for seat
+// 1's answer: nobody moves until seat 1 buys it or lets it be.
+class TurnOrder {
+public:
+    TurnOrder() = default;
+    explicit TurnOrder(int starter) : toMove_(starter), waitsForSeatOne_(starter != 1) {}
+
+    // Seat 1 answered the auction (bought, sold or let a computer keep the start), which
+    // `holder` holds now.
+    void Answered(int holder);
+    // False when it was not `seat`'s move; the next seat's move either way.
+    bool Moved(int seat);
+
+    int ToMove() const { return toMove_; }
+    bool WaitsForSeatOne() const { return waitsForSeatOne_; }
+
+private:
+    int toMove_ = 1;
+    bool waitsForSeatOne_ = false;
+};
+
+int NextSeat(int seat);
 
 // The sale's payment: the buyer's score goes down by the price, the seller's up; each
 // one's deal gain is the price, lost or won.

@@ -26,23 +26,27 @@ Move DropCard(GameState& state, Board& board, TableView& view, int slot)
 
 int OwnStartValue(const GameState& state) { return (24 - state.StartChoice[1].MinTotal) / 2; }
 
-Move PlaySeatOne(GameState& state, Board& board, TableView& view)
+std::optional<Move::Kind> AuctionChoice(const GameState& state)
 {
     const int ownValue = OwnStartValue(state);
     if (state.Turn == 0) {
         const int asked = state.StartPrice[1];
-        if (asked > 0 && ownValue >= asked) {
-            SL1Click(state, board);
-            return {Move::Kind::Buy};
-        }
-        PassOnclick(state, board, view);
-        return {Move::Kind::Decline};
+        return asked > 0 && ownValue >= asked ? Move::Kind::Buy : Move::Kind::Decline;
     }
+    const bool holdsStart = state.Turn == 1 && state.StartCard == NoStartCard && state.Starter == 1;
+    if (holdsStart && state.Buyer > 0 && state.StartPrice[state.Buyer] > ownValue)
+        return Move::Kind::Sell;
+    return std::nullopt;
+}
 
-    const bool holdsStart = state.StartCard == NoStartCard && state.Starter == 1;
-    if (holdsStart && state.Buyer > 0 && state.StartPrice[state.Buyer] > ownValue) {
-        PassOnclick(state, board, view);
-        return {Move::Kind::Sell};
+Move PlaySeatOne(GameState& state, Board& board, TableView& view)
+{
+    if (const std::optional<Move::Kind> answer = AuctionChoice(state)) {
+        if (*answer == Move::Kind::Buy)
+            SL1Click(state, board);
+        else
+            PassOnclick(state, board, view);
+        return {*answer};
     }
     const int slot = SeatOneAdvice(state, board, view);
     if (slot == 0) {

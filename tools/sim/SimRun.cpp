@@ -85,7 +85,7 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     for (int j = 0; j < jobs; ++j) {
         players.push_back(std::make_unique<DealPlayer>(options.scores, options.levels, options.samples,
                                                        options.SamplesPerCard(), options.seed));
-        players.back()->TryRefusedDrops(options.check);
+        players.back()->TryOtherSteps(options.check);
         checkers.push_back(std::make_unique<DealChecker>());
     }
     struct Played {
