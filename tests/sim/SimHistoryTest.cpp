@@ -60,5 +60,51 @@ TEST(SimHistory, HoldsTheDealsTheRunListed)
     }
 }
 
+// What a run wrote: its CSV and its history's rows without their dates.
+struct RunOutput {
+    QByteArray csv;
+    std::vector<HistoryRow> rows;
+};
+
+RunOutput Run(const QTemporaryDir& dir, const QString& name, QStringList options)
+{
+    const QString csvPath = dir.filePath(name + QStringLiteral(".csv"));
+    const QString dbPath = dir.filePath(name + QStringLiteral(".db"));
+    options << QStringLiteral("--csv") << csvPath << QStringLiteral("--history") << dbPath;
+    QProcess sim;
+    sim.start(QStringLiteral(KEBDA_SIM), options);
+    RunOutput output;
+    EXPECT_TRUE(sim.waitForFinished(60'000));
+    EXPECT_EQ(sim.exitCode(), 0) << sim.readAllStandardOutput().toStdString();
+    QFile csv(csvPath);
+    EXPECT_TRUE(csv.open(QIODevice::ReadOnly));
+    output.csv = csv.readAll();
+    DealHistory history;
+    EXPECT_TRUE(history.Open(dbPath));
+    output.rows = history.Load();
+    for (HistoryRow& row : output.rows)
+        row.EndedAt = 0;
+    return output;
+}
+
+// Under --check seat 1 also tries drops and passes the rules refuse, idle auction buttons and
+// its auction answers by other ways; the deals must come out as without them.
+TEST(SimHistory, ACheckedRunPlaysTheSameDeals)
+{
+    const QStringList classic{QStringLiteral("--deals"), QStringLiteral("400")};
+    const QStringList eros{QStringLiteral("--deals"), QStringLiteral("100"), QStringLiteral("--levels"),
+                           QStringLiteral("eros,eros,eros,eros"), QStringLiteral("--samples"), QStringLiteral("16")};
+    for (const QStringList& options : {classic, eros}) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        QTemporaryDir dir;
+        const RunOutput plain = Run(dir, QStringLiteral("plain"), options + QStringList{"--scores", "30,100,150,100"});
+        const RunOutput checked =
+            Run(dir, QStringLiteral("checked"), options + QStringList{"--scores", "30,100,150,100", "--check"});
+        ASSERT_FALSE(plain.rows.empty());
+        EXPECT_EQ(checked.csv, plain.csv);
+        EXPECT_TRUE(checked.rows == plain.rows);
+    }
+}
+
 } // namespace
 } // namespace kebda
