@@ -2,6 +2,7 @@
 
 #include "game/ComputerMove.h"
 #include "game/ScoreBoard.h"
+#include "game/ScoreSum.h"
 
 namespace kebda {
 
@@ -9,9 +10,9 @@ namespace {
 
 void MoveStart(GameState& state, Board& board, int seller, int buyer, int price)
 {
-    state.Scores[buyer] -= price;
+    state.Scores[buyer] = AddToScore(state.Scores[buyer], -price);
     state.DealGains[buyer] = -price;
-    state.Scores[seller] += price;
+    state.Scores[seller] = AddToScore(state.Scores[seller], price);
     state.DealGains[seller] = price;
     ShowPoint(board, state.Scores, state.DealGains);
     HideOffers(board);

@@ -2,6 +2,7 @@
 
 #include "game/NumberText.h"
 #include "game/ScoreBoard.h"
+#include "game/ScoreSum.h"
 
 #include <string>
 
@@ -43,12 +44,12 @@ bool PayOut(const PerPlayer<int>& cardsLeft, int multiplier, PerPlayer<int>& sco
         allLeft += left;
     for (int p = 1; p <= 4; ++p) {
         if (cardsLeft[p] == 0) {
-            scores[p] += multiplier * allLeft;
+            scores[p] = AddToScore(scores[p], multiplier * allLeft);
             gains[p] += multiplier * allLeft;
         }
     }
     for (int p = 1; p <= 4; ++p) {
-        scores[p] -= multiplier * cardsLeft[p];
+        scores[p] = AddToScore(scores[p], -multiplier * cardsLeft[p]);
         gains[p] -= multiplier * cardsLeft[p];
     }
     return TopUpLowScores(scores);
@@ -61,7 +62,7 @@ bool TopUpLowScores(PerPlayer<int>& scores)
         anyLow = anyLow || score < 20;
     if (anyLow)
         for (int& score : scores)
-            score += 100;
+            score = AddToScore(score, 100);
     return anyLow;
 }
 

@@ -30,6 +30,8 @@ TEST(PayOut, MovesPointsFromTheHandsLeftToTheWinners)
          {20, 106, 97, 99}, {-2, 6, -3, -1}},
         {"two winners both collect", {0, 3, 0, 1}, 1, {100, 100, 100, 100}, {0, 0, 0, 0},
          {104, 97, 104, 99}, {4, -3, 4, -1}},
+        {"a score at the 32-bit limit wraps round", {2, 0, 3, 1}, 1, {100, 2147483647, 100, 100}, {0, 0, 0, 0},
+         {198, -2147483543, 197, 199}, {-2, 6, -3, -1}},
     };
     for (const Case& c : cases) {
         PerPlayer<int> scores = c.scores, gains = c.gains;

@@ -526,6 +526,8 @@ TEST(RuleModelTest, TheSettlementPaysForTheCardsLeft)
         {"a score of 20 stays", {22, 100, 100, 100}, {2, 0, 1, 1}, false, {20, 104, 99, 99}, {-2, 4, -1, -1}},
         {"19 tops all up", {21, 100, 100, 100}, {2, 0, 1, 1}, false, {119, 204, 199, 199}, {-2, 4, -1, -1}},
         {"59 does not", {61, 100, 100, 100}, {2, 0, 1, 1}, false, {59, 104, 99, 99}, {-2, 4, -1, -1}},
+        {"a score at the 32-bit limit wraps round", {100, 2147483647, 100, 100}, {2, 0, 3, 1}, false,
+         {198, -2147483543, 197, 199}, {-2, 6, -3, -1}},
     };
     for (const auto& c : cases) {
         const rules::Payout payout = rules::Settle(c.before, c.left, c.doubled);

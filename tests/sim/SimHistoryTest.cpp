@@ -66,7 +66,7 @@ struct RunOutput {
     std::vector<HistoryRow> rows;
 };
 
-RunOutput Run(const QTemporaryDir& dir, const QString& name, QStringList options)
+RunOutput RunSimulator(const QTemporaryDir& dir, const QString& name, QStringList options)
 {
     const QString csvPath = dir.filePath(name + QStringLiteral(".csv"));
     const QString dbPath = dir.filePath(name + QStringLiteral(".db"));
@@ -97,9 +97,9 @@ TEST(SimHistory, ACheckedRunPlaysTheSameDeals)
     for (const QStringList& options : {classic, eros}) {
         SCOPED_TRACE(options.join(' ').toStdString());
         QTemporaryDir dir;
-        const RunOutput plain = Run(dir, QStringLiteral("plain"), options + QStringList{"--scores", "30,100,150,100"});
+        const RunOutput plain = RunSimulator(dir, QStringLiteral("plain"), options + QStringList{"--scores", "30,100,150,100"});
         const RunOutput checked =
-            Run(dir, QStringLiteral("checked"), options + QStringList{"--scores", "30,100,150,100", "--check"});
+            RunSimulator(dir, QStringLiteral("checked"), options + QStringList{"--scores", "30,100,150,100", "--check"});
         ASSERT_FALSE(plain.rows.empty());
         EXPECT_EQ(checked.csv, plain.csv);
         EXPECT_TRUE(checked.rows == plain.rows);

@@ -1,5 +1,7 @@
 #include "RuleModel.h"
 
+#include <cstdint>
+
 namespace kebda::sim::rules {
 
 namespace {
@@ -7,6 +9,9 @@ namespace {
 constexpr int RanksPerSuit = 8;
 constexpr int LowScore = 20;
 constexpr int TopUp = 100;
+
+// Scores are 32-bit integers: a sum beyond them wraps round.
+int Wrapped(long long sum) { return static_cast<int>(static_cast<std::uint32_t>(sum)); }
 
 } // namespace
 
@@ -98,8 +103,8 @@ bool TurnOrder::Moved(int seat)
 
 void Pay(const Sale& sale, PerPlayer<int>& scores, PerPlayer<int>& gains)
 {
-    scores[sale.buyer] -= sale.price;
-    scores[sale.seller] += sale.price;
+    scores[sale.buyer] = Wrapped(static_cast<long long>(scores[sale.buyer]) - sale.price);
+    scores[sale.seller] = Wrapped(static_cast<long long>(scores[sale.seller]) + sale.price);
     gains[sale.buyer] = -sale.price;
     gains[sale.seller] = sale.price;
 }
@@ -114,12 +119,12 @@ Payout Settle(const PerPlayer<int>& scoresBefore, const PerPlayer<int>& cardsLef
     bool low = false;
     for (int p = 1; p <= 4; ++p) {
         payout.paid[p] = cardsLeft[p] == 0 ? rate * allLeft : -rate * cardsLeft[p];
-        payout.scores[p] = scoresBefore[p] + payout.paid[p];
+        payout.scores[p] = Wrapped(static_cast<long long>(scoresBefore[p]) + payout.paid[p]);
         low = low || payout.scores[p] < LowScore;
     }
     if (low)
         for (int& score : payout.scores)
-            score += TopUp;
+            score = Wrapped(static_cast<long long>(score) + TopUp);
     return payout;
 }
 
