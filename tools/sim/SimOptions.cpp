@@ -175,9 +175,11 @@ Options:
                      its auction choice on the pile of its suit, points moved only by
                      the start's one sale (from buyer to seller, at the auction's
                      price) and by the settlement, the deal opened by whoever holds the
-                     start, and every deal over within 32 rounds. Seat 1 also tries now
-                     and then a drop the rules refuse, which must be refused and change
-                     nothing. The first violation ends the run with exit code 1, naming
+                     start, the seats moving in turn round the table, and every deal
+                     over within 32 rounds. Seat 1 also tries now and then a drop or a
+                     PASS the rules refuse, auction buttons that change nothing, and its
+                     auction answer by another way to the same end; the deals come out
+                     the same. The first violation ends the run with exit code 1, naming
                      the deal, its seed, the step's number and the command that plays
                      the deal again.
   --levels A,B,C,D   who plays seats 1..4: klasszikus (the classic computer players),
