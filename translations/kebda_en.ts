@@ -540,6 +540,10 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <source>A mappa nem írható, ezért a játéktörténet nem hozható létre benne.</source>
         <translation>The folder cannot be written, so no history can be made in it.</translation>
     </message>
+    <message>
+        <source>Hiányzik a Qt SQLite-illesztőprogramja (Debianon a libqt6sql6-sqlite csomag).</source>
+        <translation>Qt&apos;s SQLite driver is missing (on Debian, the package libqt6sql6-sqlite).</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
