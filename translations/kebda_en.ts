@@ -1062,5 +1062,13 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <translation>The program cannot start:
 %1</translation>
     </message>
+    <message>
+        <source>A Kebda nem indítható: nem hozható létre a mappa, ahol a pontokat tartja:
+%1
+%2</source>
+        <translation>Kebda cannot start: the folder where it keeps the scores cannot be made:
+%1
+%2</translation>
+    </message>
 </context>
 </TS>
