@@ -540,6 +540,10 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <source>A mappa nem írható, ezért a játéktörténet nem hozható létre benne.</source>
         <translation>The folder cannot be written, so no history can be made in it.</translation>
     </message>
+    <message>
+        <source>Hiányzik a Qt SQLite-illesztőprogramja (Debianon a libqt6sql6-sqlite csomag).</source>
+        <translation>Qt&apos;s SQLite driver is missing (on Debian, the package libqt6sql6-sqlite).</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1057,6 +1061,14 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
 %1</source>
         <translation>The program cannot start:
 %1</translation>
+    </message>
+    <message>
+        <source>A Kebda nem indítható: nem hozható létre a mappa, ahol a pontokat tartja:
+%1
+%2</source>
+        <translation>Kebda cannot start: the folder where it keeps the scores cannot be made:
+%1
+%2</translation>
     </message>
 </context>
 </TS>

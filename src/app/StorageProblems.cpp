@@ -63,6 +63,8 @@ QString StorageProblems::HistoryReason(kebda::HistoryProblem problem, const QStr
     case HistoryProblem::NotAFile: return tr("Ezen a néven egy mappa áll, nem fájl.");
     case HistoryProblem::NotAPlainFile:
         return tr("A(z) %1 nem közönséges fájl, hanem például cső vagy eszköz.").arg(detail);
+    case HistoryProblem::NoDriver:
+        return tr("Hiányzik a Qt SQLite-illesztőprogramja (Debianon a libqt6sql6-sqlite csomag).");
     case HistoryProblem::None:
     case HistoryProblem::Other: break;
     }

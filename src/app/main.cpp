@@ -23,6 +23,17 @@ int main(int argc, char** argv)
     });
     try {
         language::Apply(language::StartupLanguage());
+        // kebda-launch could not make the folder for the scores: started from a menu, the
+        // player sees no terminal, so the game's own box says why. 0 once it was said.
+        const QStringList arguments = QCoreApplication::arguments();
+        if (arguments.size() == 4 && arguments[1] == QLatin1String("--data-folder-failed")) {
+            toolkit::ShowMessage(nullptr, QStringLiteral("Kebda"),
+                                 QCoreApplication::translate("main",
+                                                             "A Kebda nem indítható: nem hozható létre a mappa, "
+                                                             "ahol a pontokat tartja:\n%1\n%2")
+                                     .arg(arguments[2], arguments[3]));
+            return 0;
+        }
         TForm1 Form1;
         Form1.OnCreate();
         Form1.show();

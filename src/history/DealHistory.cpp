@@ -74,7 +74,8 @@ DealHistory::DealHistory() : connection_(NewConnectionName()) {}
 
 DealHistory::~DealHistory()
 {
-    if (db_.isValid()) {
+    // A connection without its driver is registered too.
+    if (QSqlDatabase::contains(connection_)) {
         db_.close();
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(connection_);
@@ -112,6 +113,9 @@ bool DealHistory::Open(const QString& path)
             return Fail(HistoryProblem::NotAPlainFile, QFileInfo(path + suffix).fileName());
     }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    // Without the driver Qt's own words are "Driver not loaded", twice.
+    if (!db_.isValid())
+        return Fail(HistoryProblem::NoDriver, QStringLiteral("no Qt SQLite driver (QSQLITE)"));
     db_.setDatabaseName(path);
     // Another window writing its deal at the same moment is waited for, briefly.
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));

@@ -14,8 +14,11 @@ namespace kebda {
 
 // Why the history cannot be used.
 // NotAFile: a folder stands in the file's place; NotAPlainFile: a pipe, a socket or a device,
-// which SQLite would wait on for ever.
-enum class HistoryProblem { None, Locked, ReadOnly, Corrupt, NewerSchema, DiskFull, NotAFile, NotAPlainFile, Other };
+// which SQLite would wait on for ever. NoDriver: Qt's SQLite driver, a plugin packaged apart
+// from Qt SQL itself, is not installed.
+enum class HistoryProblem {
+    None, Locked, ReadOnly, Corrupt, NewerSchema, DiskFull, NotAFile, NotAPlainFile, NoDriver, Other
+};
 
 // The deal history in an SQLite file: one row per deal, written in a transaction of its own
 // in WAL mode with full syncing, so a crash loses at most the deal being written. The schema

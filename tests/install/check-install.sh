@@ -81,4 +81,33 @@ home=$scratch/home
 mkdir -p "$home"
 expect_scores_in "$scratch/my data/kebda" HOME="$home" XDG_DATA_HOME="$scratch/my data"
 expect_scores_in "$home/.local/share/kebda" HOME="$home" XDG_DATA_HOME=
+
+# A data folder that cannot be made: from a menu nobody reads the terminal, so the launcher
+# has the game show why in its own message box (which waits for the player), and exits 1.
+blocker=$scratch/a-file
+touch "$blocker"
+(exec env HOME="$home" XDG_DATA_HOME="$blocker" QT_QPA_PLATFORM=offscreen "$prefix/bin/$exec_name" \
+  >/dev/null 2>"$scratch/launcher-said") &
+launcher=$!
+game=
+trap 'kill $game $launcher 2>/dev/null || true' EXIT
+# The launcher's children: the game once it runs, briefly its own subshells before.
+for _ in $(seq 100); do
+  for child in $(pgrep -P "$launcher"); do
+    grep -qa -- '--data-folder-failed' "/proc/$child/cmdline" 2>/dev/null && game=$child
+  done
+  [ -n "$game" ] && break
+  sleep 0.1
+done
+[ -n "$game" ] || fail "the launcher started no game to say why it cannot start"
+sleep 0.5
+kill -0 "$game" 2>/dev/null || fail "the game told nothing: it ended at once"
+told=$(tr '\0' '\n' <"/proc/$game/cmdline" | tail -n 3)
+kill "$game"
+status=0
+wait "$launcher" || status=$?
+[ "$status" -eq 1 ] || fail "the launcher that cannot start exits $status"
+[ "$told" = "$(printf -- '--data-folder-failed\n%s\nNot a directory' "$blocker/kebda")" ] ||
+  fail "the game was asked to tell: $told"
+grep -q "$blocker/kebda: Not a directory" "$scratch/launcher-said" || fail "the launcher said: $(cat "$scratch/launcher-said")"
 echo "installed layout and launcher OK"

@@ -3,8 +3,11 @@
 #include "WindowFixture.h"
 
 #include "game/ScoreFile.h"
+#include "language/Translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QSqlDatabase>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -158,5 +161,56 @@ TEST_F(StorageProblemsWindow, ALockFromAnotherMachineIsThePlayersToTakeOver)
         EXPECT_EQ(saved, takeOver ? (kebda::PerPlayer<int>{1, 2, 3, 4}) : (kebda::PerPlayer<int>{120, 90, 100, 90}));
         form.reset();
         fs::remove(ScoreFile().string() + ".lock");
+    }
+}
+
+// Qt's SQLite driver is a package of its own: without it the player is told what is missing,
+// once and in the window's language, never Qt's "Driver not loaded".
+TEST_F(StorageProblemsWindow, WithoutTheDatabaseDriverTheMessageNamesIt)
+{
+    const QStringList pluginFolders = QCoreApplication::libraryPaths();
+    const QString noPlugins = dir.path() + QStringLiteral("/no-plugins");
+    ASSERT_TRUE(QDir().mkpath(noPlugins));
+    QCoreApplication::setLibraryPaths({noPlugins});
+    struct Restore {
+        QStringList folders;
+        ~Restore()
+        {
+            QCoreApplication::setLibraryPaths(folders);
+            language::Apply(language::Language::Hungarian);
+        }
+    } restore{pluginFolders};
+    // Qt never forgets a driver it has found; ctest runs each test in a process of its own.
+    if (QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        GTEST_SKIP() << "the driver was loaded earlier in this process";
+
+    const struct {
+        language::Language language;
+        const char* missing;
+        const char* noHistory;
+    } cases[] = {
+        {language::Language::Hungarian, "Hiányzik a Qt SQLite-illesztőprogramja (Debianon a libqt6sql6-sqlite csomag).",
+         "nincs játéktörténet"},
+        {language::Language::English, "Qt's SQLite driver is missing (on Debian, the package libqt6sql6-sqlite).",
+         "no deal history to show"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        const fs::path folder = fs::path(dir.path().toStdString()) / c.noHistory;
+        fs::create_directory(folder);
+        fs::current_path(folder);
+        language::Apply(c.language);
+        problems.clear();
+        TForm1& f = Open();
+        SettleDropAndSettle(f);
+        f.OnKeyDown(Qt::Key_F3, Qt::NoModifier);
+        ASSERT_EQ(problems.size(), 2) << problems.join("\n---\n").toStdString();
+        for (const QString& told : problems) {
+            EXPECT_TRUE(told.contains(QString::fromUtf8(c.missing))) << told.toStdString();
+            EXPECT_FALSE(told.contains(QStringLiteral("Driver not loaded"))) << told.toStdString();
+        }
+        EXPECT_TRUE(problems[1].contains(QString::fromUtf8(c.noHistory))) << problems[1].toStdString();
+        EXPECT_EQ(kebda::ReadScoreFile(folder / "Kebda.txt").Contents.Scores, f.S.SavedScores);
+        form.reset();
     }
 }
