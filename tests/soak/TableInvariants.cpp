@@ -128,8 +128,9 @@ std::optional<std::string> TableInvariants::CheckHint(const TForm1& form)
 }
 
 // What the event was to the rules: a tick, the start bought or sold (by a button or its key,
-// as the window's record of the deal tells), or else a drop, which the rules see for what
-// it did to the cards.
+// as the window's record of the deal tells), a computer's start declined (the turn handed to
+// its holder after the pause), or else a drop, which the rules see for what it did to the
+// cards.
 kebda::sim::Move TableInvariants::SeatOnesMove(const GameState& s, bool tick)
 {
     using kebda::AuctionOutcome;
@@ -144,8 +145,11 @@ kebda::sim::Move TableInvariants::SeatOnesMove(const GameState& s, bool tick)
             move.kind = Move::Kind::Sell;
             move.buyer = s.Deal.OtherSeat;
         }
+    } else if (!tick && turnBefore_ == 0 && s.Turn == kebda::PauseTurnOffset + s.Starter) {
+        move.kind = Move::Kind::Decline;
     }
     auctionBefore_ = s.Deal.Auction;
+    turnBefore_ = s.Turn;
     return move;
 }
 
@@ -158,6 +162,7 @@ std::optional<std::string> TableInvariants::CheckDeal(const TForm1& form, bool n
         savedAtDealStart_ = s.SavedScores;
         settled_.reset();
         auctionBefore_ = s.Deal.Auction;
+        turnBefore_ = s.Turn;
         if (!rules_.DealStarted(s, form.B))
             return rules_.Found()->what;
         return std::nullopt;

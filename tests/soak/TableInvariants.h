@@ -43,6 +43,7 @@ private:
     kebda::PerPlayer<int> savedAtDealStart_{};
     std::optional<Settled> settled_;
     kebda::AuctionOutcome auctionBefore_ = kebda::AuctionOutcome::Kept;
+    int turnBefore_ = 0;
     bool hintShownBefore_ = false;
     bool dragIdleBefore_ = false;
 };
