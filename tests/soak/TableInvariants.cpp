@@ -129,7 +129,7 @@ std::optional<std::string> TableInvariants::CheckHint(const TForm1& form)
 
 // What the event was to the rules: a tick, the start bought or sold (by a button or its key,
 // as the window's record of the deal tells), a computer's start declined (the turn handed to
-// its holder after the pause), or else a drop, which the rules see for what it did to the
+// its holder after the pause), a pass taken (the turn handed on with no card down), or else a drop, which the rules see for what it did to the
 // cards.
 kebda::sim::Move TableInvariants::SeatOnesMove(const GameState& s, bool tick)
 {
@@ -147,9 +147,12 @@ kebda::sim::Move TableInvariants::SeatOnesMove(const GameState& s, bool tick)
         }
     } else if (!tick && turnBefore_ == 0 && s.Turn == kebda::PauseTurnOffset + s.Starter) {
         move.kind = Move::Kind::Decline;
+    } else if (!tick && turnBefore_ == 1 && s.Turn == kebda::PauseTurnOffset + 2 && s.CardsLeft[1] == cardsBefore_) {
+        move.kind = Move::Kind::Pass;
     }
     auctionBefore_ = s.Deal.Auction;
     turnBefore_ = s.Turn;
+    cardsBefore_ = s.CardsLeft[1];
     return move;
 }
 
@@ -163,6 +166,7 @@ std::optional<std::string> TableInvariants::CheckDeal(const TForm1& form, bool n
         settled_.reset();
         auctionBefore_ = s.Deal.Auction;
         turnBefore_ = s.Turn;
+        cardsBefore_ = s.CardsLeft[1];
         if (!rules_.DealStarted(s, form.B))
             return rules_.Found()->what;
         return std::nullopt;

@@ -44,6 +44,7 @@ private:
     std::optional<Settled> settled_;
     kebda::AuctionOutcome auctionBefore_ = kebda::AuctionOutcome::Kept;
     int turnBefore_ = 0;
+    int cardsBefore_ = 0;  // seat 1's
     bool hintShownBefore_ = false;
     bool dragIdleBefore_ = false;
 };
