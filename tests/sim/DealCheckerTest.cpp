@@ -101,6 +101,36 @@ protected:
         EXPECT_NE(checker.Found()->what.find(what), std::string::npos) << checker.Found()->what;
         EXPECT_EQ(checker.Found()->step, 3);
     }
+
+    // Something done to the table as it stands, and the step the checker is told of: passed
+    // when `fault` is empty, else caught with these words.
+    struct StepCase {
+        const char* what;
+        std::function<void()> act;
+        Move move;
+        std::string fault;
+    };
+
+    // Each case from the table as it stands now.
+    void ExpectEach(const std::vector<StepCase>& cases)
+    {
+        const GameState table = state;
+        const Board tableBoard = board;
+        const DealChecker seen = checker;
+        for (const StepCase& c : cases) {
+            state = table;
+            board = tableBoard;
+            checker = seen;
+            c.act();
+            EXPECT_EQ(Step(c.move), c.fault.empty()) << c.what;
+            if (!c.fault.empty() && checker.Found()) {
+                EXPECT_EQ(checker.Found()->what, c.fault) << c.what;
+            }
+        }
+        state = table;
+        board = tableBoard;
+        checker = seen;
+    }
 };
 
 TEST_F(DealCheckerTest, LegalPlacementsPass)
@@ -175,18 +205,10 @@ TEST_F(DealCheckerTest, ARefusedDropIsOneThatDoesNotFitAndChangesNothing)
         Lay(seat, 4, seat);
         ASSERT_TRUE(Step());
     }
-    const GameState table = state;
-    const Board tableBoard = board;
-    const DealChecker seen = checker;
     const unsigned pileOne = 1u << 1;
     // M-Alsó (slot 5) follows M10 on pile 1; M-Felső (slot 6) lies two ranks above it.
     const auto drop = [this](int slot) { return [this, slot] { PutDown(state, board, view, 1, slot); }; };
-    const struct {
-        const char* what;
-        std::function<void()> act;
-        Move move;
-        std::string fault;
-    } cases[] = {
+    ExpectEach({
         {"a card two ranks up is refused", drop(6), {Move::Kind::Place, 6, 0, pileOne}, ""},
         {"the follower is taken", drop(5), {Move::Kind::Place, 5, 1}, ""},
         {"a refusal that hands the turn on",
@@ -200,17 +222,7 @@ TEST_F(DealCheckerTest, ARefusedDropIsOneThatDoesNotFitAndChangesNothing)
          "pile 1 refused Malso (5), which fits on its top card M10 (4)"},
         {"taken by another pile than the one it went on", drop(5), {Move::Kind::Place, 5, 2},
          "a card went on pile 1, but pile 2 took seat 1's card"},
-    };
-    for (const auto& c : cases) {
-        state = table;
-        board = tableBoard;
-        checker = seen;
-        c.act();
-        EXPECT_EQ(Step(c.move), c.fault.empty()) << c.what;
-        if (!c.fault.empty() && checker.Found()) {
-            EXPECT_EQ(checker.Found()->what, c.fault) << c.what;
-        }
-    }
+    });
 }
 
 TEST_F(DealCheckerTest, ASeatPassesOnlyWhenNoCardOfItsHandFits)
@@ -248,15 +260,8 @@ TEST_F(DealCheckerTest, SeatOnesPassIsTakenWhenNoCardOfItsHandFits)
 
 TEST_F(DealCheckerTest, TheSeatsMoveInTurnWithTurnNamingTheNext)
 {
-    const GameState table = state;  // seat 2 to move
-    const Board tableBoard = board;
-    const DealChecker seen = checker;
-    const struct {
-        const char* what;
-        std::function<void()> act;
-        Move move;
-        std::string fault;
-    } cases[] = {
+    // Seat 2 to move.
+    ExpectEach({
         {"seat 2 moves, seat 3 next", [&] { Lay(2, 4, 2); }, {}, ""},
         {"seat 3 left out", [&] {
              Lay(2, 4, 2);
@@ -270,22 +275,9 @@ TEST_F(DealCheckerTest, TheSeatsMoveInTurnWithTurnNamingTheNext)
          "Turn is 102 after a tick: the pause before seat 3's move lasts one tick"},
         {"seat 1 passing in seat 2's turn", [&] { state.Turn = 3; }, {Move::Kind::Pass},
          "seat 1 took a turn, but it was seat 2's"},
-    };
-    for (const auto& c : cases) {
-        state = table;
-        board = tableBoard;
-        checker = seen;
-        c.act();
-        EXPECT_EQ(Step(c.move), c.fault.empty()) << c.what;
-        if (!c.fault.empty() && checker.Found()) {
-            EXPECT_EQ(checker.Found()->what, c.fault) << c.what;
-        }
-    }
+    });
 
     // Seat 1 left out after seat 4.
-    state = table;
-    board = tableBoard;
-    checker = seen;
     for (int seat = 2; seat <= 3; ++seat) {
         Lay(seat, 4, seat);
         ASSERT_TRUE(Step());
