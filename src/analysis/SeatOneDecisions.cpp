@@ -94,6 +94,12 @@ std::vector<SeatOneOption> CardOptions(const GameState& state, const Board& boar
     return options;
 }
 
+std::vector<SeatOneOption> OptionsNow(const GameState& state, const Board& board)
+{
+    std::vector<SeatOneOption> options = AuctionOptions(state);
+    return options.empty() ? CardOptions(state, board) : options;
+}
+
 std::optional<KeptStep> StepOf(const SeatOneOption& option)
 {
     switch (option.What) {
@@ -147,6 +153,7 @@ DealDecisions ListSeatOneDecisions(const KeptDeal& deal, ComputerPlayer& compute
         decision.Taken = TakenAuction(decision.Options, state.Deal);
     }
     listed.Replayed = true;
+    listed.SeatOnePoints = state.DealGains[1];
     return listed;
 }
 

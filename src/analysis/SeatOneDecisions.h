@@ -48,12 +48,15 @@ struct SeatOneDecision {
 // or a pass when no card fits. Empty when the table does not wait for seat 1.
 std::vector<SeatOneOption> AuctionOptions(const GameState& state);
 std::vector<SeatOneOption> CardOptions(const GameState& state, const Board& board);
+// The auction's options while it waits for seat 1, else the card options.
+std::vector<SeatOneOption> OptionsNow(const GameState& state, const Board& board);
 
 // The step that carries `option` out at the table; none for Keep, which the first card shows.
 std::optional<KeptStep> StepOf(const SeatOneOption& option);
 
 struct DealDecisions {
     bool Replayed = false;  // every step of the deal was allowed; false: the list stops where it broke
+    int SeatOnePoints = 0;  // DealGains[1] after the last step
     std::vector<SeatOneDecision> Decisions;
 };
 
