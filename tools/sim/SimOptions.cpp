@@ -97,7 +97,8 @@ SimOptions ParseOptions(int argc, const char* const* argv)
         }
         if (option != "--deals" && option != "--seed" && option != "--scores" && option != "--csv" &&
             option != "--history" && option != "--replay" && option != "--levels" && option != "--samples" &&
-            option != "--card-samples" && option != "--jobs")
+            option != "--card-samples" && option != "--jobs" && option != "--review" && option != "--deal" &&
+            option != "--worlds")
             throw std::invalid_argument("unknown option '" + std::string(option) + "'");
         if (i + 1 >= argc)
             throw std::invalid_argument(std::string(option) + " needs a value");
@@ -133,6 +134,16 @@ SimOptions ParseOptions(int argc, const char* const* argv)
             options.jobs = ParseNumber<int>(value, option);
             if (options.jobs < 1 || options.jobs > 64)
                 throw std::invalid_argument("--jobs must be 1..64");
+        } else if (option == "--review") {
+            options.reviewFile = value;
+        } else if (option == "--deal") {
+            options.reviewDeal = ParseNumber<long long>(value, option);
+            if (options.reviewDeal < 1)
+                throw std::invalid_argument("--deal must be a deal's number in the history, 1 or more");
+        } else if (option == "--worlds") {
+            options.worlds = ParseNumber<int>(value, option);
+            if (options.worlds < 1)
+                throw std::invalid_argument("--worlds must be at least 1");
         } else if (option == "--csv") {
             options.csvFile = value;
         } else if (option == "--history") {
@@ -147,6 +158,8 @@ SimOptions ParseOptions(int argc, const char* const* argv)
             options.replay = replay;
         }
     }
+    if (options.reviewDeal != 0 && options.reviewFile.empty())
+        throw std::invalid_argument("--deal goes with --review");
     return options;
 }
 
@@ -199,6 +212,20 @@ Options:
                      play the single deal shuffled from SEED with STARTER holding the
                      start; a violation report prints the whole command that plays its
                      deal again, with the run's --seed, --levels and samples
+  --review FILE      instead of playing, review a deal of the history FILE: seat 1's
+                     decisions, each option with two values of seat 1's points of the
+                     deal: with every card in sight and seat 1 playing its best line
+                     after ("all cards"), and over worlds fitting all seat 1 saw, the
+                     passes, the auction's prices and the classic players' card
+                     choices, seat 1 going on by the classic card choice ("fair", with
+                     its standard error). An option taken at least 1 point below the
+                     best fair one, and by more than twice the standard error of the
+                     difference, is a mistake; at least 3 points, a blunder. The
+                     marked losses add up to the points left on the table. With the
+                     stronger computers the classic players stand in for them.
+  --deal N           the history's deal N to review (default: the last one with a record)
+  --worlds N         worlds the fair values draw per decision (default )" +
+                                std::to_string(FairBudget::DefaultWorlds) + R"(); --seed seeds them
   --help             show this text
 
 Seat 1 plays by this rule, through the same calls as the window's buttons and drop.

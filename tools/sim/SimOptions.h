@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/FairValues.h"
 #include "game/GameState.h"
 
 #include <algorithm>
@@ -33,6 +34,9 @@ struct SimOptions {
     int jobs = 1;
     bool help = false;
     std::optional<Replay> replay;
+    std::string reviewFile;     // non-empty: review a deal of this history instead of playing
+    long long reviewDeal = 0;   // the history row to review; 0: the last one with a record
+    int worlds = FairBudget::DefaultWorlds;  // worlds the fair values draw per decision
 
     int SamplesPerCard() const { return cardSamples > 0 ? cardSamples : std::max(1, samples / 8); }
 };

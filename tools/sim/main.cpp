@@ -1,5 +1,6 @@
 // kebda-sim: plays deals headless with the game's own core and reports how they went.
 #include "SimOptions.h"
+#include "SimReview.h"
 #include "SimRun.h"
 
 #include <QCoreApplication>
@@ -23,5 +24,7 @@ int main(int argc, char** argv)
         PrintHelp(std::cout);
         return 0;
     }
+    if (!options.reviewFile.empty())
+        return RunReview(options, std::cout, std::cerr);
     return RunSimulation(options, std::cout, std::cerr);
 }
