@@ -12,7 +12,7 @@ namespace kebda {
 // How much work the fair values may take: worlds drawn per decision, and the seed they are
 // drawn from (mixed with what seat 1 sees, never with what it cannot).
 struct FairBudget {
-    static constexpr int DefaultWorlds = 3000;
+    static constexpr int DefaultWorlds = 4000;
     int Worlds = DefaultWorlds;
     std::uint64_t Seed = 0;
 };
