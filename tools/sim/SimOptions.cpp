@@ -36,8 +36,10 @@ SeatLevel ParseLevel(std::string_view name, int seat)
         return SeatLevel::Eros;
     if (name == "policy" && seat == 1)
         return SeatLevel::Policy;
+    if (name == "analysis" && seat == 1)
+        return SeatLevel::Analysis;
     throw std::invalid_argument("--levels: seat " + std::to_string(seat) + " cannot be '" + std::string(name) +
-                                "' (klasszikus, eros" + (seat == 1 ? ", policy" : "") + ")");
+                                "' (klasszikus, eros" + (seat == 1 ? ", policy, analysis" : "") + ")");
 }
 
 } // namespace
@@ -51,6 +53,8 @@ const char* NameOf(SeatLevel level)
         return "klasszikus";
     case SeatLevel::Eros:
         return "eros";
+    case SeatLevel::Analysis:
+        return "analysis";
     }
     return "";
 }
@@ -79,7 +83,8 @@ std::string ReplayCommand(const SimOptions& run, std::uint64_t dealSeed, int sta
            std::to_string(starter) + " --scores " + JoinedScores(scores) + " --levels " + JoinedLevels(run.levels) +
            " --samples " + std::to_string(run.samples) +
            (run.cardSamples > 0 ? " --card-samples " + std::to_string(run.cardSamples) : std::string()) +
-           " --seed " + std::to_string(run.seed);
+           " --seed " + std::to_string(run.seed) +
+           (run.levels[1] == SeatLevel::Analysis ? " --worlds " + std::to_string(run.worlds) : std::string());
 }
 
 SimOptions ParseOptions(int argc, const char* const* argv)
@@ -201,6 +206,9 @@ Options:
                      policy,klasszikus,klasszikus,klasszikus. Seat 1 as klasszikus plays
                      the rule below too: it is the classic players' own judgement. As
                      eros it buys, sells and plays by the stronger player's judgement.
+                     As analysis (seat 1 only) it takes at each decision the option of
+                     the best fair value, as --review reckons it, over --worlds worlds
+                     drawn from --seed.
   --samples N        deals the stronger player samples to price the start (default
                      64), and an eighth of that (at least 1) for each card it chooses;
                      at the table it samples 5000 per card and 1500 for the start

@@ -11,8 +11,9 @@
 
 namespace kebda::sim {
 
-// Who plays a seat: seat 1's documented policy, or a computer player of either level.
-enum class SeatLevel { Policy, Klasszikus, Eros };
+// Who plays a seat: seat 1's documented policy, or a computer player of either level; or, for
+// seat 1, the fair analysis' best option at each decision.
+enum class SeatLevel { Policy, Klasszikus, Eros, Analysis };
 
 const char* NameOf(SeatLevel level);
 
