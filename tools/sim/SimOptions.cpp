@@ -100,6 +100,10 @@ SimOptions ParseOptions(int argc, const char* const* argv)
             options.check = true;
             continue;
         }
+        if (option == "--honesty") {
+            options.honesty = true;
+            continue;
+        }
         if (option != "--deals" && option != "--seed" && option != "--scores" && option != "--csv" &&
             option != "--history" && option != "--replay" && option != "--levels" && option != "--samples" &&
             option != "--card-samples" && option != "--jobs" && option != "--review" && option != "--deal" &&
@@ -231,6 +235,13 @@ Options:
                      difference, is a mistake; at least 3 points, a blunder. The
                      marked losses add up to the points left on the table. With the
                      stronger computers the classic players stand in for them.
+  --honesty          instead of the statistics, measure the analysis over --deals deals
+                     of the classic players, seat 1 playing the rule below: the real
+                     outcome less the fair value of each option taken (mean and 99%
+                     interval), whether the value of the option taken with every card
+                     in sight ever falls below what the line scored (exit code 1 if
+                     so), and what seat 1 gains per deal by taking the best fair option
+                     instead (the same deals, mean and 99% interval)
   --deal N           the history's deal N to review (default: the last one with a record)
   --worlds N         worlds the fair values draw per decision (default )" +
                                 std::to_string(FairBudget::DefaultWorlds) + R"(); --seed seeds them

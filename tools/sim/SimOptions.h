@@ -35,6 +35,7 @@ struct SimOptions {
     int jobs = 1;
     bool help = false;
     std::optional<Replay> replay;
+    bool honesty = false;       // measure how far the analysis can be trusted instead of playing
     std::string reviewFile;     // non-empty: review a deal of this history instead of playing
     long long reviewDeal = 0;   // the history row to review; 0: the last one with a record
     int worlds = FairBudget::DefaultWorlds;  // worlds the fair values draw per decision
