@@ -49,7 +49,7 @@ int AllCardsSearch::Continue(FastDeal deal)
         if (deal.Turn == 1)
             return BestAtSeatOne(deal);
         int lastCard = 0;
-        if (const int winner = ClassicStep(deal, lastCard))
+        if (const int winner = PlayClassicTurn(deal, lastCard))
             return PointsOf(deal, winner, lastCard, 1);
     }
     return 0;

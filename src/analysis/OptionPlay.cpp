@@ -1,6 +1,5 @@
 #include "analysis/OptionPlay.h"
 
-#include "ai/Klasszikus.h"
 #include "ai/Stratego.h"
 #include "game/Cards.h"
 
@@ -79,20 +78,6 @@ int SeatOneMoves(const FastDeal& deal, CardOnPile (&moves)[20])
                 moves[count++] = {card, k};
     }
     return count;
-}
-
-int ClassicStep(FastDeal& deal, int& lastCard)
-{
-    PileRecords trial = deal.Piles;
-    const int pile = ClassicPile(deal.Held[deal.Turn], trial, deal.StartCard);
-    if (pile != 0) {
-        const int mover = deal.Turn;
-        lastCard = trial[pile].Next;
-        if (PutCard(deal, lastCard, pile))
-            return mover;
-    }
-    PassTurn(deal);
-    return 0;
 }
 
 } // namespace kebda

@@ -33,8 +33,4 @@ struct CardOnPile {
 };
 int SeatOneMoves(const FastDeal& deal, CardOnPile (&moves)[20]);
 
-// One classic move of the seat to move, the turn passing on. Returns the winner, 0 while
-// the deal goes on; `lastCard` is then the card that ended it.
-int ClassicStep(FastDeal& deal, int& lastCard);
-
 } // namespace kebda

@@ -9,27 +9,6 @@
 
 namespace kebda {
 
-namespace {
-
-class NoLines : public LineSink {
-public:
-    void Clear() override {}
-    void Append(const std::string&) override {}
-    bool Wanted() const override { return false; }
-};
-
-HandRow HandOfBits(std::uint64_t held)
-{
-    HandRow hand;
-    int slot = 1;
-    for (int card = 1; card <= CardCount && slot <= 8; ++card)
-        if (held >> card & 1)
-            hand[slot++] = card;
-    return hand;
-}
-
-} // namespace
-
 SeatOneSight::SeatOneSight(const GameState& table, bool classicComputers)
     : known_(WhatTheSeatKnows(table, 1, table.Hands[1])), cardsLeft_(table.CardsLeft),
       startCard_(table.StartCard), starter_(table.Starter), classic_(classicComputers)
