@@ -2,6 +2,7 @@
 
 #include "PlayedDeals.h"
 
+#include "ai/Eros.h"
 #include "ai/Klasszikus.h"
 
 #include <gtest/gtest.h>
@@ -61,15 +62,22 @@ TEST(DealAnalysis, MarksAndSumsTheFairLosses)
     }
 }
 
-// With the stronger computers the deal replays with them, and the result says that the
-// classic players stood in for them in the values.
+// A deal against the stronger computers replays with them, and the result says that the
+// classic players stood in for them in the values; the fair worlds then rest on what is
+// certain, the cards down and the passes, so a world is always found.
 TEST(DealAnalysis, SaysWhenTheClassicPlayersStandIn)
 {
-    Klasszikus classic;
-    const PlayedDeal played = PlayDeal(910, 1, classic, [](int count, int n) { return n % count; });
-    const DealAnalysis analysis = AnalyseDeal(played.Deal, classic, false, {100, 1});
-    EXPECT_TRUE(analysis.ClassicStandIn);
-    EXPECT_FALSE(analysis.Decisions.empty());
+    Eros eros(8, 16, 3);
+    for (std::uint64_t seed = 910; seed < 914; ++seed) {
+        const PlayedDeal played = PlayDeal(seed, static_cast<int>(seed % 4), eros, [](int count, int n) { return n % count; });
+        const DealAnalysis analysis = AnalyseDeal(played.Deal, eros, false, {100, 1});
+        ASSERT_TRUE(analysis.Replayed);
+        EXPECT_TRUE(analysis.ClassicStandIn);
+        EXPECT_EQ(analysis.SeatOnePoints, played.SeatOnePoints);
+        ASSERT_EQ(analysis.Decisions.size(), played.Choices.size());
+        for (const DecisionAnalysis& decision : analysis.Decisions)
+            EXPECT_FALSE(decision.Relaxed);
+    }
 }
 
 } // namespace
