@@ -167,8 +167,8 @@ void ReviewWindow::FollowZoom(qreal zoom)
     zoom_ = zoom;
     table_->SetZoom(zoom);
     setFont(toolkit::ScaledFont(QApplication::font(), zoom));
-    // Room for the moves beside the table: about as wide as a third of the table.
-    moves_->setMinimumWidth(int(ReviewTable::TableSize.width() * zoom / 3));
+    // Room beside the table for a move's line whole: about half the table's width.
+    moves_->setMinimumWidth(int(ReviewTable::TableSize.width() * zoom / 2));
     adjustSize();
 }
 
