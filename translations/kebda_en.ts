@@ -41,6 +41,21 @@
     </message>
 </context>
 <context>
+    <name>DealNumberDialog</name>
+    <message>
+        <source>Osztás szám szerint</source>
+        <translation>Deal by number</translation>
+    </message>
+    <message>
+        <source>Az osztás &amp;száma:</source>
+        <translation>Deal &amp;number:</translation>
+    </message>
+    <message>
+        <source>Legfeljebb kilenc számjegy. Ugyanaz a szám ugyanazokat a lapokat és ugyanazt a kezdőt adja. Gyakorló osztás: a pontokat nem változtatja.</source>
+        <translation>At most nine digits. The same number deals the same cards and the same start. A practice deal: it does not change the scores.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Kebda 1.1 - Súgó</source>
@@ -333,6 +348,10 @@ The scores do not change.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Gyakorló leosztás: %1, ebből nyert %2, átlag %3 pont (ezek máshol nem számítanak)</source>
+        <translation>Practice deals: %1, won %2, average %3 points (counted nowhere else)</translation>
+    </message>
 </context>
 <context>
     <name>StorageProblems</name>
@@ -591,6 +610,18 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <source>Mind</source>
         <comment>picture dialog: the filter of every picture kind</comment>
         <translation>All</translation>
+    </message>
+    <message>
+        <source>Ez az osztás nem játszható újra: a felvétele sérült.</source>
+        <translation>This deal cannot be played again: its record is damaged.</translation>
+    </message>
+    <message>
+        <source>A folyamatban lévő osztás félbemarad, és félbehagyottként kerül a játéktörténetbe. Gyakorolsz helyette?</source>
+        <translation>The deal in progress will be left unfinished and recorded as abandoned in the history. Practise instead?</translation>
+    </message>
+    <message>
+        <source>Gyakorlás</source>
+        <translation>Practice</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1124,12 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <translation>Kebda cannot start: the folder where it keeps the scores cannot be made:
 %1
 %2</translation>
+    </message>
+    <message>
+        <source>kebda: a --deal után egy osztás száma áll, legfeljebb kilenc számjegy.
+</source>
+        <translation>kebda: --deal takes a deal number of at most nine digits.
+</translation>
     </message>
 </context>
 <context>

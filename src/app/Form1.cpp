@@ -297,6 +297,9 @@ void TForm1::ContinueKeptDeal()
         unfit = Reason::Unreadable;
     else if (!played.Legal)
         unfit = Reason::Damaged;
+    // A practice deal settles into no score file: only the history tells that it ended.
+    else if (deal.Practice && SettledBeforeTheStop(deal, played))
+        return;
     // Decided by the scores, not by the folder's name: a folder moved whole keeps its deal.
     else if (deal.SavedScores != S.SavedScores) {
         if (SettledBeforeTheStop(deal, played))
@@ -338,13 +341,13 @@ bool TForm1::SettledBeforeTheStop(const kebda::KeptDeal& deal, const OutOfSight&
 {
     // A deal whose settlement reached the score file just before the program stopped ends
     // with the file's scores.
-    if (!played.Settled || played.Settled->Scores != S.SavedScores)
+    if (!played.Settled || (!deal.Practice && played.Settled->Scores != S.SavedScores))
         return false;
     // Its row may not have reached the history: it goes there once.
     if (kebda::DealHistory* history = history_->History()) {
         const std::vector<kebda::HistoryRow> rows = history->Load();
         if (rows.empty() || !(rows.back().Deal == *played.Settled))
-            history_->Record(*played.Settled, deal.Level, RecordOf(deal, true));
+            history_->Record(*played.Settled, deal.Level, RecordOf(deal, true), deal.Practice);
     }
     keeping_->Ended();
     return true;
@@ -353,6 +356,8 @@ bool TForm1::SettledBeforeTheStop(const kebda::KeptDeal& deal, const OutOfSight&
 void TForm1::Replay(const kebda::KeptDeal& deal, PlayerLevel level)
 {
     UseLevel(level);
+    if (deal.Practice && !practice_)
+        practice_ = ScoredTable{S.SavedScores, S.Starter, S.PicturePaths};
     replaying_ = true;
     S.Starter = deal.StarterBefore;
     kebda::CardRandom random(deal.Seed);
@@ -362,7 +367,8 @@ void TForm1::Replay(const kebda::KeptDeal& deal, PlayerLevel level)
         ApplyStep(step);
     replaying_ = false;
     Accessibility->DealContinued();
-    keeping_->Continued(deal);
+    if (keeping_)
+        keeping_->Continued(deal);
     RepaintTable();
     // The hand's keys go on where they were; Space on a button would throw the deal away.
     Keyboard->Hand().setFocus();
@@ -438,7 +444,15 @@ void TForm1::SavePoint()
 {
     if (savingOff_)
         return;
-    const kebda::WriteOutcome written = kebda::WriteScoreFile(S.ScoreFileName, S.SavedScores, S.PicturePaths);
+    // While practising the file keeps the scores that count: a practice settlement leaves it
+    // alone, a new player picture is written with those scores.
+    if (practice_) {
+        if (S.PicturePaths == practice_->Pictures)
+            return;
+        practice_->Pictures = S.PicturePaths;
+    }
+    const kebda::WriteOutcome written =
+        kebda::WriteScoreFile(S.ScoreFileName, practice_ ? practice_->Scores : S.SavedScores, S.PicturePaths);
     if (written.Ok)
         storage_.ScoreFileSaved();
     else
@@ -462,7 +476,7 @@ void TForm1::DealEnded(const kebda::DealFacts& deal)
     if (history_ && !savingOff_) {
         if (!deal.Abandoned)
             WidenSettlementForTests();
-        history_->Record(deal, LevelValue(dealLevel_).toStdString(), record);
+        history_->Record(deal, LevelValue(dealLevel_).toStdString(), record, practice_.has_value());
         if (statistics_ && statistics_->isVisible())
             statistics_->Reload();
     }

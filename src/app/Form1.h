@@ -119,6 +119,14 @@ public:
     void GoTimerOn();
     bool Initialized() const override { return initialized_; }
 
+    // Practice: a deal played again, from its start or from a step of it, with the same hands
+    // and the computer players of its level, or the deal of a number. The scores go on from
+    // the saved ones and the score file is never changed by it; the history marks it. F2
+    // leaves practice for a scored deal. Asks first when a scored deal is under way.
+    void PlayPractice(kebda::KeptDeal deal);
+    void PlayDealNumber(int number);
+    bool Practising() const { return practice_.has_value(); }
+
     // The computer players' level of the deal in play; a new choice waits for the next deal.
     PlayerLevel LevelInPlay() const { return levelInPlay_; }
 
@@ -224,6 +232,13 @@ private:
     static std::string RecordOf(kebda::KeptDeal deal, bool settled);
     // The window's caption in the language shown, with the level in play.
     QString CaptionText() const;
+    // Back from practice to the scores and the start as they were before it.
+    void LeavePractice();
+    // Whether the deal on the table may be left for a practice deal: one that counts, under
+    // way, only when the player says so.
+    bool MayLeaveTheDeal();
+    // Ctrl+N: the dialog that asks for a deal's number.
+    void AskDealNumber();
 
     kebda::PerPlayer<int> shownPileCard_{-1, -1, -1, -1};
     kebda::Indexed<int, 1, 8> shownHandCard_{-1, -1, -1, -1, -1, -1, -1, -1};
@@ -242,6 +257,13 @@ private:
     std::unique_ptr<kebda::ComputerPlayer> players_;  // decides for seats 2..4 and advises seat 1
     PlayerLevel levelInPlay_ = PlayerLevel::Klasszikus;
     PlayerLevel dealLevel_ = PlayerLevel::Klasszikus;  // what the deal on the table was dealt with
+    // While practising: what to go back to. The score file keeps those scores meanwhile.
+    struct ScoredTable {
+        kebda::PerPlayer<int> Scores{};
+        int StarterBefore = 0;
+        kebda::PerPlayer<std::string> Pictures;  // as last written to the score file
+    };
+    std::optional<ScoredTable> practice_;
 };
 
 // Where OnCreate puts the window: centred across, a third of the free height down.

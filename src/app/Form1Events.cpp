@@ -55,6 +55,7 @@ void TForm1::NewGame()
     // is asked for before the tick that settles it.
     if (S.GameOver && B.TimerEnabled && !S.Flying && !replaying_)
         GoTimerOn();
+    LeavePractice();
     ApplySavedLevel();
     const std::uint64_t seed = DealSeed();
     const int starterBefore = S.Starter;
@@ -140,6 +141,8 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
         ShowStatistics();
     if (key == Qt::Key_F5)
         ReviewLastDeal();
+    if (shift.testFlag(Qt::ControlModifier) && key == Qt::Key_N)
+        AskDealNumber();
     if (key == Qt::Key_F4)
         SettingsDialog::Edit(this, [this] { ApplySavedPace(); });
     if (const toolkit::ZoomKey zoom = toolkit::ZoomKeyOf(key, shift); zoom != toolkit::ZoomKey::None)

@@ -8,8 +8,12 @@
 QString TForm1::CaptionText() const
 {
     // The caption names the stronger level; the classic table keeps its old caption.
-    const QString caption = tr("Kebda 1.1 - Kártyajáték");
-    return levelInPlay_ == PlayerLevel::Klasszikus ? caption : caption + QStringLiteral(" - ") + LevelName(levelInPlay_);
+    QString caption = tr("Kebda 1.1 - Kártyajáték");
+    if (levelInPlay_ != PlayerLevel::Klasszikus)
+        caption += QStringLiteral(" - ") + LevelName(levelInPlay_);
+    if (practice_)
+        caption += QStringLiteral(" - ") + tr("Gyakorlás");
+    return caption;
 }
 
 void TForm1::RetranslateUi()

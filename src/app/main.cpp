@@ -1,11 +1,14 @@
 #include "app/Form1.h"
 #include "app/QuitSignals.h"
+#include "game/DealNumber.h"
 #include "language/Translation.h"
 #include "toolkit/MessageBox.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <exception>
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -34,12 +37,26 @@ int main(int argc, char** argv)
                                      .arg(arguments[2], arguments[3]));
             return 0;
         }
+        // --deal N: that deal's cards, for practice.
+        std::optional<int> dealNumber;
+        if (const qsizetype at = arguments.indexOf(QLatin1String("--deal")); at > 0) {
+            if (at + 1 < arguments.size())
+                dealNumber = kebda::ParseDealNumber(arguments[at + 1].toStdString());
+            if (!dealNumber) {
+                std::fputs(qPrintable(QCoreApplication::translate(
+                               "main", "kebda: a --deal után egy osztás száma áll, legfeljebb kilenc számjegy.\n")),
+                           stderr);
+                return 2;
+            }
+        }
         TForm1 Form1;
         Form1.OnCreate();
         Form1.show();
         // A signal while a start-up message was open: the window is closed already.
         if (toolkit::QuitAsked())
             return 0;
+        if (dealNumber)
+            Form1.PlayDealNumber(*dealNumber);
         return app.exec();
     } catch (const std::exception& broken) {
         toolkit::ShowMessage(nullptr, QStringLiteral("Kebda"),

@@ -78,7 +78,7 @@ std::string StepWord(const KeptStep& step)
 std::string FormatKeptDeal(const KeptDeal& deal)
 {
     std::ostringstream out;
-    out << Heading << KeptDeal::Format << '\n';
+    out << Heading << (deal.Practice ? 2 : 1) << '\n';
     out << "score-file " << deal.ScoreFile << '\n';
     out << "scores";
     for (int score : deal.SavedScores)
@@ -86,6 +86,8 @@ std::string FormatKeptDeal(const KeptDeal& deal)
     out << "\nseed " << deal.Seed << "\nstarter " << deal.StarterBefore << "\nlevel " << deal.Level << "\nsteps";
     for (const KeptStep& step : deal.Steps)
         out << ' ' << StepWord(step);
+    if (deal.Practice)
+        out << "\npractice";
     out << "\nend\n";
     return out.str();
 }
@@ -106,7 +108,8 @@ KeptDealOutcome ParseKeptDeal(std::string_view text)
         return damaged;
     if (format > KeptDeal::Format)
         return {KeptDealStatus::Newer, {}};
-    if (format != KeptDeal::Format || lines.size() != 8 || lines[7] != "end")
+    const std::size_t lineCount = format == 2 ? 9 : 8;
+    if (format < 1 || lines.size() != lineCount || lines.back() != "end" || (format == 2 && lines[7] != "practice"))
         return damaged;
 
     KeptDeal deal;
@@ -140,6 +143,7 @@ KeptDealOutcome ParseKeptDeal(std::string_view text)
             deal.Steps.push_back(step);
         }
     }
+    deal.Practice = format == 2;
     return {KeptDealStatus::Read, std::move(deal)};
 }
 

@@ -30,7 +30,9 @@ struct KeptStep {
 // since. The rules are deterministic, the computer players too, so replaying the steps on
 // the same deal brings back the same table, auction, transfers and memo.
 struct KeptDeal {
-    static constexpr int Format = 1;
+    // A scored deal is written in the first format, which every earlier version reads; only
+    // a practice deal needs the second.
+    static constexpr int Format = 2;
     // Only steps that change the table are kept, and a deal has few of those (a few dozen;
     // every four turns put a card down). A file with more was not written by a game.
     static constexpr std::size_t MaxSteps = 4000;
@@ -43,6 +45,7 @@ struct KeptDeal {
     int StarterBefore = 0;             // Starter before the deal passed the start on
     std::string Level;                 // the computer players' level, as the history names it
     std::vector<KeptStep> Steps;
+    bool Practice = false;             // played for practice: its settlement touches no scores
     bool operator==(const KeptDeal&) const = default;
 };
 

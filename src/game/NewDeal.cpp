@@ -26,9 +26,13 @@ DealFacts OpeningFacts(const GameState& state)
     return deal;
 }
 
+} // namespace
+
 // A deal replaced before its settlement counts as played; the score file keeps its scores.
-void ReportAbandoned(GameState& state, TableView& view)
+void AbandonDeal(GameState& state, TableView& view)
 {
+    if (!state.Deal.Open)
+        return;
     DealFacts& deal = state.Deal;
     deal.Open = false;
     deal.Abandoned = true;
@@ -43,12 +47,9 @@ void ReportAbandoned(GameState& state, TableView& view)
     view.DealEnded(deal);
 }
 
-} // namespace
-
 void NewGame(GameState& state, Board& board, TableView& view, CardRandom& random)
 {
-    if (state.Deal.Open)
-        ReportAbandoned(state, view);
+    AbandonDeal(state, view);
     if (state.FirstDeal) {
         state.PaintMode = PaintTable;
         view.LoadPicture();

@@ -12,4 +12,8 @@ namespace kebda {
 // the computer players price the start and starts the turn timer.
 void NewGame(GameState& state, Board& board, TableView& view, CardRandom& random);
 
+// An open deal is reported as abandoned and closed, as NewGame does before it deals: the
+// window does it first when what follows is not counted as the deal it replaces was.
+void AbandonDeal(GameState& state, TableView& view);
+
 } // namespace kebda

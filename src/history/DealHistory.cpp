@@ -164,8 +164,8 @@ bool DealHistory::Record(std::span<const HistoryRow> rows)
     QSqlQuery insert(db_);
     insert.prepare(QStringLiteral(
         "INSERT INTO deals (ended_at, starter, auction, price, other_seat, abandoned, winner, multiplier,"
-        " gain1, gain2, gain3, gain4, score1, score2, score3, score4, topped_up, moves, level, record)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " gain1, gain2, gain3, gain4, score1, score2, score3, score4, topped_up, moves, level, record, practice)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const HistoryRow& row : rows) {
         const DealFacts& deal = row.Deal;
         int column = 0;
@@ -186,6 +186,7 @@ bool DealHistory::Record(std::span<const HistoryRow> rows)
         bind(deal.Moves);
         bind(QString::fromStdString(row.Level));
         bind(QString::fromStdString(row.Record));
+        bind(row.Practice ? 1 : 0);
         if (!insert.exec()) {
             const QSqlError error = insert.lastError();
             db_.rollback();
@@ -213,8 +214,8 @@ std::vector<HistoryRow> DealHistory::Load()
     sqlite3_stmt* select = nullptr;
     const int prepared = sqlite3_prepare_v2(
         connection,
-        "SELECT ended_at, starter, price, other_seat, abandoned, winner, multiplier,"
-        " gain1, gain2, gain3, gain4, score1, score2, score3, score4, topped_up, moves, auction, level, record"
+        "SELECT id, ended_at, starter, price, other_seat, abandoned, winner, multiplier,"
+        " gain1, gain2, gain3, gain4, score1, score2, score3, score4, topped_up, moves, auction, level, record, practice"
         " FROM deals ORDER BY id",
         -1, &select, nullptr);
     int result = prepared;
@@ -222,6 +223,7 @@ std::vector<HistoryRow> DealHistory::Load()
         HistoryRow row;
         int column = 0;
         const auto number = [&] { return sqlite3_column_int(select, column++); };
+        row.Id = sqlite3_column_int64(select, column++);
         row.EndedAt = sqlite3_column_int64(select, column++);
         DealFacts& deal = row.Deal;
         deal.Starter = number();
@@ -247,6 +249,7 @@ std::vector<HistoryRow> DealHistory::Load()
                 deal.Auction = outcome;
         row.Level = text();
         row.Record = text();
+        row.Practice = number() != 0;
         rows.push_back(std::move(row));
     }
     if (result != SQLITE_DONE) {

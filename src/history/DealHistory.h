@@ -26,7 +26,7 @@ enum class HistoryProblem {
 // failure the history stays off for the rest of the run.
 class DealHistory {
 public:
-    static constexpr int SchemaVersion = 4;
+    static constexpr int SchemaVersion = 5;
 
     DealHistory();
     ~DealHistory();

@@ -84,4 +84,25 @@ HistoryFigures FiguresOf(std::span<const HistoryRow> rows)
     return figures;
 }
 
+std::vector<HistoryRow> TakePractice(std::vector<HistoryRow>& rows)
+{
+    std::vector<HistoryRow> practice;
+    std::vector<HistoryRow> scored;
+    for (HistoryRow& row : rows)
+        (row.Practice ? practice : scored).push_back(std::move(row));
+    rows = std::move(scored);
+    return practice;
+}
+
+PracticeFigures PracticeFiguresOf(std::span<const HistoryRow> rows)
+{
+    PracticeFigures figures;
+    for (const HistoryRow& row : rows) {
+        ++figures.Played;
+        figures.GainSum += row.Deal.Gains[1];
+        figures.Won += !row.Deal.Abandoned && row.Deal.Winner == 1;
+    }
+    return figures;
+}
+
 } // namespace kebda

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace kebda {
 
@@ -50,5 +51,19 @@ std::span<const HistoryRow> RowsOf(std::span<const HistoryRow> rows, HistorySpan
                                    std::int64_t now);
 
 HistoryFigures FiguresOf(std::span<const HistoryRow> rows);
+
+// Practice deals count in no figure above, only in one of their own: the human's.
+struct PracticeFigures {
+    int Played = 0;
+    int Won = 0;
+    long long GainSum = 0;
+    double AverageGain() const { return Played ? double(GainSum) / Played : 0.0; }
+    bool operator==(const PracticeFigures&) const = default;
+};
+
+// Moves the practice deals out of `rows` and gives them back, both in their order.
+std::vector<HistoryRow> TakePractice(std::vector<HistoryRow>& rows);
+
+PracticeFigures PracticeFiguresOf(std::span<const HistoryRow> rows);
 
 } // namespace kebda

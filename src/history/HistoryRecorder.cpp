@@ -23,7 +23,8 @@ bool HistoryRecorder::Usable()
     return false;
 }
 
-void HistoryRecorder::Record(const DealFacts& deal, const std::string& level, const std::string& record)
+void HistoryRecorder::Record(const DealFacts& deal, const std::string& level, const std::string& record,
+                             bool practice)
 {
     if (!Usable())
         return;
@@ -32,6 +33,7 @@ void HistoryRecorder::Record(const DealFacts& deal, const std::string& level, co
     row.Level = level;
     row.Deal = deal;
     row.Record = record;
+    row.Practice = practice;
     if (!history_->Record(row))
         Usable();
 }

@@ -22,8 +22,9 @@ public:
     HistoryRecorder(QString path, Report report);
     ~HistoryRecorder();
 
-    // `record`: what plays the deal again (a deal record).
-    void Record(const DealFacts& deal, const std::string& level, const std::string& record);
+    // `record`: what plays the deal again (a deal record); `practice`: a deal that touched no
+    // scores.
+    void Record(const DealFacts& deal, const std::string& level, const std::string& record, bool practice = false);
     // The open history, or nullptr while it cannot be used.
     DealHistory* History();
 

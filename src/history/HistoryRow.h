@@ -13,12 +13,20 @@ inline const std::string ErosLevel = "eros";
 
 // One deal of the history: what it came to, when it ended and against which computer level,
 // and what plays it again (a deal record; empty in rows written before deals were recorded).
+// A practice deal changed no score file and counts in no figure but its own.
 struct HistoryRow {
+    std::int64_t Id = 0;       // the row's key, once it is in the history; not part of the deal
     std::int64_t EndedAt = 0;  // seconds since 1970-01-01 UTC
     std::string Level = ClassicLevel;
     DealFacts Deal;
     std::string Record;
-    bool operator==(const HistoryRow&) const = default;
+    bool Practice = false;
+    // The same deal, wherever it is kept.
+    bool operator==(const HistoryRow& other) const
+    {
+        return EndedAt == other.EndedAt && Level == other.Level && Deal == other.Deal && Record == other.Record &&
+               Practice == other.Practice;
+    }
 };
 
 } // namespace kebda

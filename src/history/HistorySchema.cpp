@@ -35,6 +35,9 @@ QStringList MigrationStep(int from)
     case 3:
         // What plays each deal again; the deals before it have none.
         return {QStringLiteral("ALTER TABLE deals ADD COLUMN record TEXT NOT NULL DEFAULT ''")};
+    case 4:
+        // Practice deals are kept apart from the scored ones; all before it were scored.
+        return {QStringLiteral("ALTER TABLE deals ADD COLUMN practice INTEGER NOT NULL DEFAULT 0")};
     default:
         return {};
     }

@@ -67,6 +67,8 @@ const char* const NoSettled =
     QT_TRANSLATE_NOOP("StatisticsWindow", "Legjobb és legrosszabb leosztás: még nincs befejezett leosztás");
 const char* const Winning = QT_TRANSLATE_NOOP("StatisticsWindow", "Leghosszabb nyerő sorozat: %1");
 const char* const Losing = QT_TRANSLATE_NOOP("StatisticsWindow", "Leghosszabb vesztes sorozat: %1");
+const char* const Practice =
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Gyakorló leosztás: %1, ebből nyert %2, átlag %3 pont (ezek máshol nem számítanak)");
 const char* const AuctionTitle = QT_TRANSLATE_NOOP("StatisticsWindow", "A kezdés licitje");
 const char* const Bought = QT_TRANSLATE_NOOP("StatisticsWindow", "Megvett kezdés: %1");
 const char* const Sold = QT_TRANSLATE_NOOP("StatisticsWindow", "Eladott kezdés: %1");
@@ -406,6 +408,7 @@ void StatisticsWindow::SizeFor(qreal zoom)
 void StatisticsWindow::Reload()
 {
     rows_ = history_.Load();
+    practice_ = kebda::TakePractice(rows_);
     ShowFigures();
 }
 
@@ -440,6 +443,10 @@ void StatisticsWindow::ShowFigures()
     else
         human << T(Text::NoSettled);
     human << T(Text::Winning).arg(f.LongestWinning) << T(Text::Losing).arg(f.LongestLosing);
+    const kebda::PracticeFigures practice = kebda::PracticeFiguresOf(
+        kebda::RowsOf(practice_, span_, now.date().startOfDay().toSecsSinceEpoch(), now.toSecsSinceEpoch()));
+    if (practice.Played > 0)
+        human << T(Text::Practice).arg(practice.Played).arg(practice.Won).arg(Signed(practice.AverageGain(), 1));
     ShowLines(*human_, human);
     ShowLines(*auction_, {AuctionLine(Text::Bought, f.Bought), AuctionLine(Text::Sold, f.Sold),
                           AuctionLine(Text::Kept, f.Kept), AuctionLine(Text::Declined, f.Declined)});

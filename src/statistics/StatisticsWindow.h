@@ -65,7 +65,8 @@ private:
     void FitFigures();
 
     kebda::DealHistory& history_;
-    std::vector<kebda::HistoryRow> rows_;
+    std::vector<kebda::HistoryRow> rows_;      // the scored deals
+    std::vector<kebda::HistoryRow> practice_;  // and the practice ones, apart
     kebda::HistorySpan span_ = kebda::HistorySpan::AllTime;
     qreal zoom_ = 1;
     QLabel* spanLabel_ = nullptr;

@@ -30,6 +30,31 @@ TEST(KeptDealFile, ADealHoldsABoundedNumberOfSteps)
     EXPECT_EQ(ParseKeptDeal(KeptWithSteps(KeptDeal::MaxSteps + 1)).Status, KeptDealStatus::Damaged);
 }
 
+// A scored deal stays in the format every earlier version reads; a practice deal, which an
+// earlier version would settle into the scores, is in one that it sets aside as newer.
+TEST(KeptDealFile, OnlyAPracticeDealIsWrittenInTheNewerFormat)
+{
+    KeptDeal deal{"/s/Kebda.txt", {100, 90, 80, 70}, 123, 2, "klasszikus", {{KeptStep::Kind::Drop, 3, 5}}};
+    EXPECT_TRUE(FormatKeptDeal(deal).starts_with("Kebda kept deal 1\n"));
+    EXPECT_EQ(ParseKeptDeal(FormatKeptDeal(deal)).Deal, deal);
+    deal.Practice = true;
+    const std::string practice = FormatKeptDeal(deal);
+    EXPECT_TRUE(practice.starts_with("Kebda kept deal 2\n"));
+    EXPECT_EQ(ParseKeptDeal(practice).Deal, deal);
+
+    const struct {
+        std::string text;
+        KeptDealStatus status;
+    } cases[] = {
+        {"Kebda kept deal 1\n" + practice.substr(practice.find('\n') + 1), KeptDealStatus::Damaged},
+        {"Kebda kept deal 2\n" + KeptWithSteps(1).substr(KeptWithSteps(1).find('\n') + 1), KeptDealStatus::Damaged},
+        {"Kebda kept deal 3\n", KeptDealStatus::Newer},
+        {"Kebda kept deal 0\n", KeptDealStatus::Damaged},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseKeptDeal(c.text).Status, c.status) << c.text;
+}
+
 // Names that are no plain file, or far too big, are refused at once, without waiting for a
 // writer or reading without end: by the kept deal's reader and the score file's alike.
 TEST(KeptDealFile, WhatIsNoPlainFileIsRefusedAtOnce)

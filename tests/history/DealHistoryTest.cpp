@@ -29,6 +29,7 @@ TEST(DealHistory, KeepsEveryRowAcrossRunsInWalModeAtTheCurrentVersion)
     abandoned.Deal.Gains = {0, 0, 0, 0};
     abandoned.Deal.ToppedUp = true;
     abandoned.Level = "erős";
+    abandoned.Practice = true;
     const std::vector<HistoryRow> rows = {SampleRow(1), SampleRow(2, 4), abandoned};
     {
         DealHistory history;
@@ -38,7 +39,10 @@ TEST(DealHistory, KeepsEveryRowAcrossRunsInWalModeAtTheCurrentVersion)
     }
     DealHistory again;
     ASSERT_TRUE(again.Open(files.Path()));
-    EXPECT_EQ(again.Load(), rows);
+    const std::vector<HistoryRow> loaded = again.Load();
+    EXPECT_EQ(loaded, rows);
+    for (std::size_t i = 0; i < loaded.size(); ++i)
+        EXPECT_EQ(loaded[i].Id, static_cast<std::int64_t>(i + 1)) << "each row is known by its key";
     EXPECT_EQ(files.Scalar(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
     EXPECT_EQ(files.Scalar(QStringLiteral("PRAGMA user_version")).toInt(), DealHistory::SchemaVersion);
 
@@ -67,6 +71,7 @@ TEST(DealHistory, MigratesAFileOfTheFirstVersionKeepingItsDeals)
     old.Level = ClassicLevel;
     old.Deal = {false, 2, AuctionOutcome::Bought, 5, 2, false, 1, 2, {9, -1, -3, -5}, {109, 99, 97, 95}, false, 31};
     EXPECT_EQ(rows[0], old);
+    EXPECT_EQ(rows[0].Id, 7);
     EXPECT_EQ(rows[1], SampleRow(1));
     EXPECT_EQ(files.Scalar(QStringLiteral("PRAGMA user_version")).toInt(), DealHistory::SchemaVersion);
     EXPECT_EQ(files.Scalar(QStringLiteral("SELECT id FROM deals ORDER BY id LIMIT 1")), QStringLiteral("7"));

@@ -110,5 +110,27 @@ TEST(HistoryFigures, AnEmptyOrAbandonedHistoryHasNoBestDeal)
     EXPECT_DOUBLE_EQ(FiguresOf({}).Seats[1].ShareWon(), 0.0);
 }
 
+// Practice deals woven among the scored ones come out apart, in order, and count only in
+// their own figure.
+TEST(HistoryFigures, PracticeDealsCountOnlyInTheirOwnFigure)
+{
+    std::vector<HistoryRow> rows = Evening;
+    HistoryRow won = Deal(Today + 3700, 1, 2, {20, -8, -6, -6}, Kept, 0);
+    HistoryRow abandoned = Deal(Today + 4000, 0, 0, {0, 0, 0, 0}, Declined, 3);
+    HistoryRow lost = Deal(Today + 4100, 3, 1, {-5, -1, 7, -1}, Sold, 2);
+    for (HistoryRow* practice : {&won, &abandoned, &lost})
+        practice->Practice = true;
+    rows.insert(rows.begin() + 6, won);
+    rows.insert(rows.begin() + 8, abandoned);
+    rows.insert(rows.begin() + 9, lost);
+
+    const std::vector<HistoryRow> practice = TakePractice(rows);
+    EXPECT_EQ(rows, Evening);
+    EXPECT_EQ(practice, (std::vector<HistoryRow>{won, abandoned, lost}));
+    EXPECT_EQ(PracticeFiguresOf(practice), (PracticeFigures{3, 1, 15}));
+    EXPECT_DOUBLE_EQ(PracticeFiguresOf(practice).AverageGain(), 5.0);
+    EXPECT_EQ(PracticeFiguresOf({}), PracticeFigures{});
+}
+
 } // namespace
 } // namespace kebda

@@ -1,3 +1,7 @@
+#include "ai/Klasszikus.h"
+#include "game/DealRecord.h"
+#include "game/HeadlessView.h"
+#include "game/KeptDealReplay.h"
 #include "history/DealHistory.h"
 
 #include <QFile>
@@ -60,6 +64,56 @@ TEST(SimHistory, HoldsTheDealsTheRunListed)
     }
 }
 
+// A row's record played again by the game itself, with the classic players: how the deal
+// ended, without the scores it ended with, which a run reckons in deal order.
+std::optional<DealFacts> Replayed(const HistoryRow& row)
+{
+    const std::optional<KeptDeal> deal = ParseDealRecord(row.Record);
+    if (!deal)
+        return std::nullopt;
+    Klasszikus classic;
+    GameState state;
+    state.Players.fill(&classic);
+    state.SavedScores = state.Scores = {100, 100, 100, 100};
+    Board board;
+    HeadlessView view;
+    std::optional<DealFacts> ended;
+    view.OnDealEnded = [&ended](const DealFacts& facts) { ended = facts; };
+    if (!ReplayKeptDeal(state, board, view, *deal) || !ended)
+        return std::nullopt;
+    ended->Scores = row.Deal.Scores;
+    ended->ToppedUp = row.Deal.ToppedUp;
+    return ended;
+}
+
+void ExpectEveryRowReplays(const std::vector<HistoryRow>& rows)
+{
+    int wrong = 0;
+    for (const HistoryRow& row : rows) {
+        const std::optional<DealFacts> replayed = Replayed(row);
+        if (!replayed || !(*replayed == row.Deal))
+            ADD_FAILURE() << "row " << row.Id << " does not replay: " << row.Record << " (" << ++wrong << ")";
+        if (wrong >= 5)
+            return;
+    }
+}
+
+TEST(SimHistory, EveryRowOfASimulatedHistoryReplaysToItsOutcome)
+{
+    QTemporaryDir dir;
+    const QString dbPath = dir.filePath(QStringLiteral("Kebda.db"));
+    QProcess sim;
+    sim.start(QStringLiteral(KEBDA_SIM), {QStringLiteral("--deals"), QStringLiteral("10000"), QStringLiteral("--scores"),
+                                          QStringLiteral("25,100,150,100"), QStringLiteral("--history"), dbPath});
+    ASSERT_TRUE(sim.waitForFinished(120'000));
+    ASSERT_EQ(sim.exitCode(), 0) << sim.readAllStandardError().toStdString();
+    DealHistory history;
+    ASSERT_TRUE(history.Open(dbPath));
+    const std::vector<HistoryRow> rows = history.Load();
+    ASSERT_EQ(rows.size(), 10'000u);
+    ExpectEveryRowReplays(rows);
+}
+
 // What a run wrote: its CSV and its history's rows without their dates.
 struct RunOutput {
     QByteArray csv;
@@ -102,7 +156,18 @@ TEST(SimHistory, ACheckedRunPlaysTheSameDeals)
             RunSimulator(dir, QStringLiteral("checked"), options + QStringList{"--scores", "30,100,150,100", "--check"});
         ASSERT_FALSE(plain.rows.empty());
         EXPECT_EQ(checked.csv, plain.csv);
-        EXPECT_TRUE(checked.rows == plain.rows);
+        // Seat 1's other ways to the same answer are steps of their own in the records. Only
+        // the classic players' deals are recorded: the game cannot replay the run's Erős.
+        std::vector<HistoryRow> checkedRows = checked.rows;
+        if (options == classic)
+            ExpectEveryRowReplays(checkedRows);
+        else
+            EXPECT_TRUE(checkedRows.front().Record.empty());
+        std::vector<HistoryRow> plainRows = plain.rows;
+        for (std::vector<HistoryRow>* rows : {&checkedRows, &plainRows})
+            for (HistoryRow& row : *rows)
+                row.Record.clear();
+        EXPECT_TRUE(checkedRows == plainRows);
     }
 }
 

@@ -368,3 +368,77 @@ TEST_F(KeptDeal, ADealSettledJustBeforeTheStopIsInTheHistoryOnce)
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
+
+// A practice deal (by number, or a recorded deal from a step of it) is played and kept like
+// any deal, marked in the history, never touches the score file, and F2 goes back to the
+// scores and the start that count.
+TEST_F(KeptDeal, PracticeLeavesTheScoreFileAloneAndF2GoesBackToTheScoresThatCount)
+{
+    const fs::path folder = fs::path(dir.path().toStdString()) / "practice";
+    const auto never = [](const kebda::GameState&) { return false; };
+    const Moment& keep = Moments[0];
+    TForm1& f = OpenIn(folder, 3);
+    f.NewGame();
+    PlayUntil(f, keep, never);
+    ASSERT_TRUE(f.S.GameOver);
+    const kebda::PerPlayer<int> scored = f.S.SavedScores;
+    std::string scoreFile;
+    ASSERT_EQ(kebda::ReadWholeFile(folder / "Kebda.txt", scoreFile), 0);
+    const auto written = fs::last_write_time(folder / "Kebda.txt");
+
+    constexpr int number = 123'456'789;
+    f.PlayDealNumber(number);
+    EXPECT_TRUE(f.Practising());
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" - Gyakorlás"))) << f.windowTitle().toStdString();
+    EXPECT_EQ(f.S.Starter, number % 4 + 1);
+    EXPECT_EQ(f.S.Scores, scored);
+    // Quit in the middle and start again: the practice goes on.
+    const Moment& midPlay = Moments[4];
+    PlayUntil(f, midPlay, midPlay.reached);
+    ASSERT_TRUE(midPlay.reached(f.S));
+    const auto table = TableOf(f);
+    f.close();
+    form.reset();
+    TForm1& again = OpenIn(folder, 3);
+    EXPECT_TRUE(again.Practising());
+    EXPECT_TRUE(TableOf(again) == table);
+    PlayUntil(again, midPlay, never);
+    ASSERT_TRUE(again.S.GameOver);
+    std::string scoreFileAfter;
+    ASSERT_EQ(kebda::ReadWholeFile(folder / "Kebda.txt", scoreFileAfter), 0);
+    EXPECT_EQ(scoreFileAfter, scoreFile);
+    EXPECT_EQ(fs::last_write_time(folder / "Kebda.txt"), written) << "not even written again";
+
+    std::vector<kebda::HistoryRow> rows = RowsIn(folder);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(rows[0].Practice);
+    EXPECT_TRUE(rows[1].Practice);
+    EXPECT_FALSE(rows[1].Deal.Abandoned);
+    EXPECT_EQ(Replayed(rows[1].Record, scored), rows[1].Deal);
+
+    // The first deal again, from half way, then left by F2 before its end.
+    std::optional<kebda::KeptDeal> first = kebda::ParseDealRecord(rows[0].Record);
+    ASSERT_TRUE(first);
+    first->Steps.resize(first->Steps.size() / 2);
+    again.PlayPractice(*first);
+    EXPECT_TRUE(again.Practising());
+    {
+        kebda::Klasszikus classic;
+        kebda::GameState s;
+        s.Players.fill(&classic);
+        kebda::Board board;
+        kebda::HeadlessView view;
+        ASSERT_TRUE(kebda::ReplayKeptDeal(s, board, view, *first));
+        EXPECT_EQ(again.S.Hands, s.Hands);
+        EXPECT_EQ(again.S.Piles, s.Piles);
+        EXPECT_EQ(again.S.Turn, s.Turn);
+    }
+    again.NewGame();
+    EXPECT_FALSE(again.Practising());
+    EXPECT_FALSE(again.windowTitle().contains(QStringLiteral("Gyakorlás")));
+    EXPECT_EQ(again.S.Scores, scored);
+    rows = RowsIn(folder);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[2].Practice && rows[2].Deal.Abandoned) << "the practice left by F2";
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}

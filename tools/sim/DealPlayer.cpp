@@ -6,8 +6,11 @@
 #include <optional>
 
 #include "game/Cards.h"
+#include "game/DealRecord.h"
+#include "game/KeptDealReplay.h"
 #include "game/NewDeal.h"
 #include "game/TurnEngine.h"
+#include "history/HistoryRow.h"
 
 namespace kebda::sim {
 
@@ -40,6 +43,24 @@ DealRecord& NoteFacts(const GameState& state, DealRecord& record)
     return record;
 }
 
+// The window's step for what seat 1 did, or for a tick; a card the piles refused changed
+// nothing and is never asked for.
+KeptStep StepOf(const Move& move)
+{
+    switch (move.kind) {
+    case Move::Kind::Tick: return {KeptStep::Kind::Tick};
+    case Move::Kind::Buy: return {KeptStep::Kind::Buy};
+    case Move::Kind::Sell:
+        if (move.buyer != 0)
+            return {KeptStep::Kind::Sell, move.buyer};
+        return {KeptStep::Kind::Pass};
+    case Move::Kind::Place: return {KeptStep::Kind::Drop, move.pile, move.slot};
+    case Move::Kind::Decline:
+    case Move::Kind::Pass: break;
+    }
+    return {KeptStep::Kind::Pass};
+}
+
 } // namespace
 
 DealPlayer::DealPlayer(const PerPlayer<int>& scores, const PerPlayer<SeatLevel>& levels, int startSamples,
@@ -58,6 +79,7 @@ void DealPlayer::SetNextStarter(int starter) { state_.Starter = starter - 1; }
 
 DealRecord DealPlayer::PlayDeal(long long number, std::uint64_t seed, MoveWatcher* watcher)
 {
+    KeptDeal kept{{}, {}, seed, state_.Starter, ClassicLevel, {}};
     CardRandom random(seed);
     NewGame(state_, board_, view_, random);
 
@@ -71,6 +93,9 @@ DealRecord DealPlayer::PlayDeal(long long number, std::uint64_t seed, MoveWatche
     tries_.NewDeal(seed);
     for (int count = 0; count < StepLimit && board_.TimerEnabled; ++count) {
         Move move;
+        std::optional<std::pair<GameState, Board>> before;
+        if (keepRecords_)
+            before.emplace(state_, board_);
         const std::optional<Move> tried = tryOtherSteps_ ? tries_.Before(state_, board_, view_) : std::nullopt;
         if (tried || WaitsForSeatOne(state_)) {
             move = tried ? *tried : PlaySeatOne(state_, board_, view_);
@@ -87,9 +112,13 @@ DealRecord DealPlayer::PlayDeal(long long number, std::uint64_t seed, MoveWatche
             else if (computer && state_.Turn != mover)
                 ++record.passes[mover];
         }
+        if (before && GameChanged(before->first, before->second, state_, board_))
+            kept.Steps.push_back(StepOf(move));
         if (watcher && !watcher->AfterMove(move, state_, board_))
             return NoteFacts(state_, record);
     }
+    if (keepRecords_)
+        record.replay = FormatDealRecord(kept);
     return NoteFacts(state_, record);
 }
 

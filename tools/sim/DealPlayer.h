@@ -45,6 +45,10 @@ public:
     // it would have without them.
     void TryOtherSteps(bool on) { tryOtherSteps_ = on; }
 
+    // Each deal's record, as the window writes it into the history: every step that changed
+    // the game. Only for the classic players, whom the game itself can play again.
+    void KeepRecords(bool on) { keepRecords_ = on; }
+
     const GameState& State() const { return state_; }
 
     // Every ended deal's facts, as the window's history gets them.
@@ -58,6 +62,7 @@ private:
     HeadlessView view_;
     SeatOneTries tries_;
     bool tryOtherSteps_ = false;
+    bool keepRecords_ = false;
 };
 
 } // namespace kebda::sim

@@ -3,6 +3,7 @@
 #include "game/GameState.h"
 
 #include <cstdint>
+#include <string>
 
 namespace kebda::sim {
 
@@ -22,6 +23,7 @@ struct DealRecord {
     PerPlayer<int> cardsPlayed{};
     PerPlayer<int> passes{};
     int moves = 0;                  // turns taken in play: cards put down and passes
+    std::string replay;             // what plays the deal again, as the history keeps it (when kept)
 };
 
 } // namespace kebda::sim

@@ -21,9 +21,10 @@ SimHistory::SimHistory(const std::string& path, long long deals, std::int64_t no
 
 SimHistory::~SimHistory() = default;
 
-void SimHistory::Add(const DealFacts& deal)
+void SimHistory::Add(const DealFacts& deal, std::string record)
 {
     HistoryRow row;
+    row.Record = std::move(record);
     row.EndedAt = nextTime_;
     row.Deal = deal;
     row.Level = level_;

@@ -20,7 +20,8 @@ public:
     SimHistory(const std::string& path, long long deals, std::int64_t now, std::string level);
     ~SimHistory();
 
-    void Add(const DealFacts& deal);
+    // `record`: what plays the deal again; empty when it was not kept.
+    void Add(const DealFacts& deal, std::string record);
     // Writes what is still pending; throws like the constructor when any write failed.
     void Finish();
 

@@ -49,12 +49,12 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
 
     const long long deals = options.replay ? 1 : options.deals;
     std::unique_ptr<SimHistory> history;
+    // The computer seats' level; a run with an Erős among them counts as Erős.
+    const bool eros =
+        std::find(options.levels.begin() + 1, options.levels.end(), SeatLevel::Eros) != options.levels.end();
     if (!options.historyFile.empty()) {
         try {
             const auto now = std::chrono::system_clock::now().time_since_epoch();
-            // The computer seats' level; a run with an Erős among them counts as Erős.
-            const bool eros = std::find(options.levels.begin() + 1, options.levels.end(), SeatLevel::Eros) !=
-                              options.levels.end();
             history = std::make_unique<SimHistory>(options.historyFile, deals,
                                                    std::chrono::duration_cast<std::chrono::seconds>(now).count(),
                                                    eros ? ErosLevel : ClassicLevel);
@@ -86,6 +86,9 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
         players.push_back(std::make_unique<DealPlayer>(options.scores, options.levels, options.samples,
                                                        options.SamplesPerCard(), options.seed));
         players.back()->TryOtherSteps(options.check);
+        // The game plays Erős with a budget and guesses of its own: its deals here could not
+        // be played again there.
+        players.back()->KeepRecords(history && !eros);
         checkers.push_back(std::make_unique<DealChecker>());
     }
     struct Played {
@@ -160,7 +163,7 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
                 if (history) {
                     played.facts.Scores = scores;
                     played.facts.ToppedUp = deal.toppedUp;
-                    history->Add(played.facts);
+                    history->Add(played.facts, std::move(deal.replay));
                 }
                 statistics.Add(deal);
                 if (csv.is_open())
