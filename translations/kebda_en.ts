@@ -1135,6 +1135,14 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
 <context>
     <name>review::ReviewWindow</name>
     <message>
+        <source>&amp;Gyakorlás innen</source>
+        <translation>&amp;Practise from here</translation>
+    </message>
+    <message>
+        <source>Az osztás innen folytatódik a játék asztalán, gyakorlásként: a pontszámokat nem érinti.</source>
+        <translation>The deal goes on from here on the game's table, as practice: the scores are not touched.</translation>
+    </message>
+    <message>
         <source>Még nincs visszanézhető osztás: egy osztás a befejezése után nézhető vissza.</source>
         <translation>There is no deal to review yet: a deal can be reviewed once it has ended.</translation>
     </message>

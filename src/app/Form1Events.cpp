@@ -200,6 +200,8 @@ void TForm1::ShowReview(const kebda::HistoryRow& row)
         };
         review_ = new review::ReviewWindow(std::move(pictures), std::move(players), this);
         review_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(review_, &review::ReviewWindow::PracticeRequested, this,
+                [this](const kebda::KeptDeal& deal) { PlayPractice(deal); });
     }
     review_->FollowZoom(Factor());
     review_->ShowDeal(row);

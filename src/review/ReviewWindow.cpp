@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -51,6 +52,9 @@ ReviewWindow::ReviewWindow(TablePictures pictures, PlayerMaker makePlayers, QWid
     result_->setWordWrap(true);
     result_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     side->addWidget(result_);
+    practice_ = new QPushButton;
+    practice_->setEnabled(false);
+    side->addWidget(practice_, 0, Qt::AlignLeft);
     values_ = new QGroupBox;
     auto* values = new QVBoxLayout(values_);
     noValues_ = new QLabel;
@@ -59,11 +63,10 @@ ReviewWindow::ReviewWindow(TablePictures pictures, PlayerMaker makePlayers, QWid
     side->addWidget(values_);
     layout->addLayout(side, 1);
 
-    connect(moves_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!deal_ || row < 0 || row >= int(deal_->Points().size()))
-            return;
-        table_->Show(deal_->Points()[std::size_t(row)]);
-        emit PointShown(row);
+    connect(moves_, &QListWidget::currentRowChanged, this, [this](int row) { Show(row); });
+    connect(practice_, &QPushButton::clicked, this, [this] {
+        if (Current() >= 0)
+            emit PracticeRequested(deal_->UpTo(Current()));
     });
     moves_->installEventFilter(this);
     table_->installEventFilter(this);
@@ -84,6 +87,8 @@ void ReviewWindow::ShowTexts()
 {
     setWindowTitle(tr("Kebda - Visszanézés"));
     movesLabel_->setText(tr("&Lépések:"));
+    practice_->setText(tr("&Gyakorlás innen"));
+    practice_->setToolTip(tr("Az osztás innen folytatódik a játék asztalán, gyakorlásként: a pontszámokat nem érinti."));
     moves_->setAccessibleName(tr("Lépések"));
     table_->setAccessibleName(tr("Asztal, minden lap felfordítva"));
     values_->setTitle(tr("A lehetőségeid értéke"));
@@ -128,11 +133,22 @@ void ReviewWindow::ShowDeal(const kebda::HistoryRow& row)
     ShowDealTexts();
     if (deal_->Points().empty()) {
         table_->Clear();
+        practice_->setEnabled(false);
         return;
     }
     moves_->setCurrentRow(0);
-    table_->Show(deal_->Points().front());
-    emit PointShown(0);
+    Show(0);
+}
+
+void ReviewWindow::Show(int point)
+{
+    if (!deal_ || point < 0 || point >= int(deal_->Points().size()))
+        return;
+    const ReviewPoint& shown = deal_->Points()[std::size_t(point)];
+    table_->Show(shown);
+    // A deal that is over has nothing left to play.
+    practice_->setEnabled(!shown.State.GameOver);
+    emit PointShown(point);
 }
 
 int ReviewWindow::Current() const

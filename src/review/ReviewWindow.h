@@ -9,6 +9,7 @@
 #include <memory>
 
 class QGroupBox;
+class QPushButton;
 class QLabel;
 class QListWidget;
 class QVBoxLayout;
@@ -47,6 +48,8 @@ public:
     // says nothing is known until its layout is given other widgets.
     QGroupBox& ValuesBox() const { return *values_; }
     QVBoxLayout& ValuesLayout() const;
+    // Plays the deal on from the point shown, for practice.
+    QPushButton& PracticeButton() const { return *practice_; }
 
     // When F5 finds no deal with a record.
     static QString NothingToReviewText();
@@ -54,6 +57,8 @@ public:
 signals:
     // The table now shows `index` of the deal's points.
     void PointShown(int index);
+    // The player wants to play the deal on from the point shown: its steps up to there.
+    void PracticeRequested(const kebda::KeptDeal& deal);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +68,8 @@ private:
     void ShowTexts();
     // What stands above the list and below it, for the deal shown.
     void ShowDealTexts();
+    // The table and what goes with it at a point of the deal.
+    void Show(int point);
     // Left, Right, Home and End, wherever the focus is in the window; true when used.
     bool StepKey(int key);
 
@@ -73,6 +80,7 @@ private:
     QLabel* movesLabel_;
     QListWidget* moves_;
     QLabel* result_;
+    QPushButton* practice_;
     QGroupBox* values_;
     QLabel* noValues_;
     qreal zoom_ = 1;

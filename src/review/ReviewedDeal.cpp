@@ -84,6 +84,13 @@ ReviewedDeal::ReviewedDeal(const kebda::HistoryRow& row, const PlayerMaker& make
     Play();
 }
 
+kebda::KeptDeal ReviewedDeal::UpTo(int point) const
+{
+    kebda::KeptDeal deal = deal_;
+    deal.Steps.resize(std::size_t(points_.at(std::size_t(point)).Steps));
+    return deal;
+}
+
 void ReviewedDeal::Play()
 {
     kebda::GameState state;

@@ -55,6 +55,8 @@ public:
     const std::vector<ReviewPoint>& Points() const { return points_; }
     // How the deal ended when it was settled in the replay.
     const std::optional<kebda::DealFacts>& Settled() const { return settled_; }
+    // The deal as far as a point: its steps up to there, to be played on from that point.
+    kebda::KeptDeal UpTo(int point) const;
     // Who decides for every seat in the points' states; alive as long as the deal is.
     kebda::ComputerPlayer* Players() const { return players_.get(); }
 

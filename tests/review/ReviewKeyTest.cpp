@@ -46,7 +46,7 @@ TEST_F(ReviewKey, F5ShowsTheNewestRecordedDealBesideTheTableWhichPlaysOn)
     newer.EndedAt = 1'700'000'100;
     Keep({older, newer, Unrecorded(older, 1'700'000'200)});
     TForm1& f = Open();
-    f.OnKeyDown(Qt::Key_F5, Qt::NoModifier);
+    QTest::keyClick(&f, Qt::Key_F5);
     auto* review = f.findChild<ReviewWindow*>();
     ASSERT_NE(review, nullptr);
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
@@ -131,4 +131,28 @@ TEST_F(ReviewKey, TheStatisticsListOpensADealAndSaysWhenItHasNoRecord)
     EXPECT_EQ(review->windowTitle(), QStringLiteral("Kebda - Review"));
     language::Apply(language::Language::Hungarian);
     EXPECT_EQ(review->Heading(), QStringLiteral("Ehhez az osztáshoz nincs felvétel."));
+}
+
+TEST_F(ReviewKey, PractiseFromHerePlaysTheDealOnFromThePointShown)
+{
+    const kebda::HistoryRow played = PlayedDeal(12, 2);
+    Keep({played});
+    TForm1& f = Open();
+    const kebda::PerPlayer<int> scores = f.S.SavedScores;
+    f.OnKeyDown(Qt::Key_F5, Qt::NoModifier);
+    auto* review = f.findChild<ReviewWindow*>();
+    ASSERT_NE(review, nullptr);
+    const std::vector<review::ReviewPoint>& points = review->Deal()->Points();
+    review->ShowPoint(int(points.size()) - 1);
+    EXPECT_FALSE(review->PracticeButton().isEnabled()) << "nothing is left to play at the end";
+    const int point = 7;
+    review->ShowPoint(point);
+    ASSERT_TRUE(review->PracticeButton().isEnabled());
+    review->PracticeButton().click();
+    EXPECT_TRUE(f.Practising());
+    EXPECT_EQ(f.S.Piles, points[point].State.Piles);
+    EXPECT_EQ(f.S.Hands, points[point].State.Hands);
+    EXPECT_EQ(f.S.Turn, points[point].State.Turn);
+    EXPECT_EQ(f.S.SavedScores, scores) << "practice counts in no score";
+    EXPECT_FALSE(f.S.OpenCards);
 }
