@@ -146,6 +146,7 @@ void ReviewWindow::Show(int point)
         return;
     const ReviewPoint& shown = deal_->Points()[std::size_t(point)];
     table_->Show(shown);
+    table_->setAccessibleDescription(shown.Move);
     // A deal that is over has nothing left to play.
     practice_->setEnabled(!shown.State.GameOver);
     emit PointShown(point);
@@ -183,8 +184,9 @@ void ReviewWindow::FollowZoom(qreal zoom)
     zoom_ = zoom;
     table_->SetZoom(zoom);
     setFont(toolkit::ScaledFont(QApplication::font(), zoom));
-    // Room beside the table for a move's line whole: about half the table's width.
-    moves_->setMinimumWidth(int(ReviewTable::TableSize.width() * zoom / 2));
+    // Room beside the table for most moves' lines whole, and for the table and the list on a
+    // screen twice the table's width.
+    moves_->setMinimumWidth(int(ReviewTable::TableSize.width() * zoom * 2 / 5));
     adjustSize();
 }
 

@@ -4,6 +4,7 @@
 #include "review/ReviewWindow.h"
 #include "toolkit/ImageControl.h"
 
+#include <QAccessible>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -78,6 +79,16 @@ TEST(ReviewWindow, KeysAndTheListStepThroughTheDeal)
     EXPECT_EQ(window.Current(), 3);
     ExpectShows(window, points[3]);
     EXPECT_EQ(window.Result(), points[std::size_t(last)].Move) << "the result under the list";
+
+    // A screen reader reads the moves as a list, the line the keys stand on as its focus.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&moves);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Lépések"));
+    QTest::keyClick(&moves, Qt::Key_Right);
+    ASSERT_NE(list->focusChild(), nullptr);
+    EXPECT_EQ(list->focusChild()->text(QAccessible::Name), points[4].Move);
 }
 
 TEST(ReviewWindow, ShowsTheComputerHandsFaceUpAtEveryZoom)
