@@ -181,7 +181,6 @@ QVBoxLayout& ReviewWindow::ValuesLayout() const
 
 void ReviewWindow::FollowZoom(qreal zoom)
 {
-    zoom_ = zoom;
     table_->SetZoom(zoom);
     setFont(toolkit::ScaledFont(QApplication::font(), zoom));
     // Room beside the table for most moves' lines whole, and for the table and the list on a

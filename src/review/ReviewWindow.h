@@ -83,7 +83,6 @@ private:
     QPushButton* practice_;
     QGroupBox* values_;
     QLabel* noValues_;
-    qreal zoom_ = 1;
 };
 
 } // namespace review
