@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -120,4 +121,27 @@ TEST(ReviewWindow, ShowsTheComputerHandsFaceUpAtEveryZoom)
             EXPECT_GT(differ, 100) << "a face, not the small back";
         }
     }
+}
+
+TEST(ReviewWindow, AnAbandonedDealEndsWhereItWasLeft)
+{
+    const kebda::HistoryRow played = PlayedDeal(15, 1, true);
+    kebda::KeptDeal kept = *kebda::ParseDealRecord(played.Record);
+    kept.Steps.resize(kept.Steps.size() / 2);
+    kebda::HistoryRow row = played;
+    row.Record = kebda::FormatDealRecord(kept);
+    row.Deal.Abandoned = true;
+    row.Deal.Winner = row.Deal.Multiplier = 0;
+    row.Deal.Gains = {};
+    row.Deal.Scores = {100, 100, 100, 100};
+
+    ReviewWindow window(GamePictures(), PlayersOf);
+    window.ShowDeal(row);
+    ASSERT_EQ(window.Deal()->Problem(), review::ReviewProblem::None);
+    EXPECT_FALSE(window.Deal()->Settled());
+    EXPECT_EQ(window.Deal()->Points().back().Steps, int(kept.Steps.size()));
+    QTest::keyClick(&window.Moves(), Qt::Key_End);
+    EXPECT_EQ(window.Result(), QStringLiteral("Az osztás félbemaradt, elszámolás nélkül."));
+    EXPECT_TRUE(window.PracticeButton().isEnabled()) << "an unfinished deal can be played on";
+    ExpectShows(window, window.Deal()->Points().back());
 }
