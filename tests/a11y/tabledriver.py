@@ -14,8 +14,10 @@ import time
 
 # What the status line says, by language: the human is to move, the auction waits, the deal is over.
 STATUS = {
-    "hu": {"yours": ("Te következel", "Te kezdesz"), "auction": ("Licit:",), "over": ("véget ért",)},
-    "en": {"yours": ("Your move", "You start"), "auction": ("Auction:",), "over": ("is over",)},
+    "hu": {"yours": ("Te következel", "Te kezdesz"), "auction": ("Licit:",), "over": ("véget ért",),
+           "hint to pass": ("Tipp: passzolj",)},
+    "en": {"yours": ("Your move", "You start"), "auction": ("Auction:",), "over": ("is over",),
+           "hint to pass": ("Hint: pass",)},
 }
 
 SKIP = 77
@@ -366,11 +368,16 @@ def play_deal(table, timeout=120, provoke_refusal=True, sell_start=False, new_de
             if refusal_tries and not first:
                 refusal_tries = 0 if try_refusal(table) else refusal_tries - 1
                 continue
+            heard = table.notices()
             table.key("h")
             table.pump(0.2)
-            table.key("Return")
-            if table.settles(text, 1.5) and not table.is_yours(table.status()):
-                continue
+            # As a player who heard the hint: a pass is a pass, not a card tried first. The
+            # notices are a ring: the hint is the one that changed.
+            hint = [now for now, before in zip(table.notices(), heard) if now != before]
+            if not any(has(notice, table.status_words["hint to pass"]) for notice in hint):
+                table.key("Return")
+                if table.settles(text, 1.5) and not table.is_yours(table.status()):
+                    continue
             table.key("p")
             if table.settles(text, 1.5) and not table.is_yours(table.status()):
                 continue
