@@ -174,9 +174,12 @@ QString ReviewWindow::Result() const
     return result_->text();
 }
 
-QVBoxLayout& ReviewWindow::ValuesLayout() const
+void ReviewWindow::SetValuesPanel(QWidget* panel)
 {
-    return *static_cast<QVBoxLayout*>(values_->layout());
+    noValues_->hide();
+    values_->layout()->addWidget(panel);
+    // In a window already shown, a new child shows only when told to.
+    panel->show();
 }
 
 void ReviewWindow::FollowZoom(qreal zoom)

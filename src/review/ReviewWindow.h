@@ -12,7 +12,6 @@ class QGroupBox;
 class QPushButton;
 class QLabel;
 class QListWidget;
-class QVBoxLayout;
 
 namespace review {
 
@@ -44,10 +43,10 @@ public:
     QString Heading() const;
     // The deal's outcome, below the list.
     QString Result() const;
-    // The place for what seat 1's choices were worth at the point shown. It holds a line that
-    // says nothing is known until its layout is given other widgets.
+    // The place for what seat 1's choices were worth at the point shown: a line that says
+    // nothing is known, until a panel takes its place (the window owns it from then on).
     QGroupBox& ValuesBox() const { return *values_; }
-    QVBoxLayout& ValuesLayout() const;
+    void SetValuesPanel(QWidget* panel);
     // Plays the deal on from the point shown, for practice.
     QPushButton& PracticeButton() const { return *practice_; }
 

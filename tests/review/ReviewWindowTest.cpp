@@ -5,6 +5,8 @@
 #include "toolkit/ImageControl.h"
 
 #include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -144,4 +146,23 @@ TEST(ReviewWindow, AnAbandonedDealEndsWhereItWasLeft)
     EXPECT_EQ(window.Result(), QStringLiteral("Az osztás félbemaradt, elszámolás nélkül."));
     EXPECT_TRUE(window.PracticeButton().isEnabled()) << "an unfinished deal can be played on";
     ExpectShows(window, window.Deal()->Points().back());
+}
+
+TEST(ReviewWindow, AValuesPanelTakesThePlaceOfTheLineThatSaysNothingIsKnown)
+{
+    ReviewWindow window(GamePictures(), PlayersOf);
+    window.ShowDeal(PlayedDeal(11, 1));
+    window.show();
+    const auto shownLines = [&window] {
+        QStringList lines;
+        for (const QLabel* label : window.ValuesBox().findChildren<QLabel*>())
+            if (label->isVisible())
+                lines << label->text();
+        return lines;
+    };
+    EXPECT_EQ(shownLines(), QStringList{QStringLiteral("Ehhez a lépéshez nincs kiértékelés.")});
+    auto* panel = new QLabel(QStringLiteral("Makk tízes: +3,2"));
+    window.SetValuesPanel(panel);
+    EXPECT_EQ(shownLines(), QStringList{panel->text()});
+    EXPECT_TRUE(window.ValuesBox().isAncestorOf(panel));
 }
