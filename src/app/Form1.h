@@ -187,6 +187,8 @@ protected:
 private:
     // Start-up, at the first activation or showing.
     void InitGame();
+    // The deal history; none, with a message that says why, when it cannot be used.
+    kebda::DealHistory* HistoryOrWhyNot();
     // F3: the statistics window over the history, opened or brought up to date.
     void ShowStatistics();
     // F5: the newest deal of the history that has a record, shown again move by move.

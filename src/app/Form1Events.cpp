@@ -151,14 +151,19 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
         setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
-void TForm1::ShowStatistics()
+kebda::DealHistory* TForm1::HistoryOrWhyNot()
 {
     kebda::DealHistory* history = history_ ? history_->History() : nullptr;
-    if (!history) {
-        if (history_)
-            ReportProblem(storage_.NoHistoryText(history_->Path(), history_->Problem(), history_->Detail()));
+    if (!history && history_)
+        ReportProblem(storage_.NoHistoryText(history_->Path(), history_->Problem(), history_->Detail()));
+    return history;
+}
+
+void TForm1::ShowStatistics()
+{
+    kebda::DealHistory* history = HistoryOrWhyNot();
+    if (!history)
         return;
-    }
     if (statistics_) {
         statistics_->Reload();
     } else {
@@ -175,12 +180,9 @@ void TForm1::ShowStatistics()
 
 void TForm1::ReviewLastDeal()
 {
-    kebda::DealHistory* history = history_ ? history_->History() : nullptr;
-    if (!history) {
-        if (history_)
-            ReportProblem(storage_.NoHistoryText(history_->Path(), history_->Problem(), history_->Detail()));
+    kebda::DealHistory* history = HistoryOrWhyNot();
+    if (!history)
         return;
-    }
     const std::vector<kebda::HistoryRow> rows = history->Load();
     const auto last = std::find_if(rows.rbegin(), rows.rend(), [](const kebda::HistoryRow& row) { return !row.Record.empty(); });
     if (last == rows.rend()) {
