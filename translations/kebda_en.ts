@@ -352,6 +352,10 @@ The scores do not change.</translation>
         <source>Gyakorló leosztás: %1, ebből nyert %2, átlag %3 pont (ezek máshol nem számítanak)</source>
         <translation>Practice deals: %1, won %2, average %3 points (counted nowhere else)</translation>
     </message>
+    <message>
+        <source>%1 (szám: %2)</source>
+        <translation>%1 (number %2)</translation>
+    </message>
 </context>
 <context>
     <name>StorageProblems</name>
@@ -1140,7 +1144,7 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
     </message>
     <message>
         <source>Az osztás innen folytatódik a játék asztalán, gyakorlásként: a pontszámokat nem érinti.</source>
-        <translation>The deal goes on from here on the game's table, as practice: the scores are not touched.</translation>
+        <translation>The deal goes on from here on the game&apos;s table, as practice: the scores are not touched.</translation>
     </message>
     <message>
         <source>Még nincs visszanézhető osztás: egy osztás a befejezése után nézhető vissza.</source>
@@ -1180,11 +1184,15 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
     </message>
     <message>
         <source>Ennek az osztásnak a felvétele nem játszható le újra.</source>
-        <translation>This deal's record cannot be played again.</translation>
+        <translation>This deal&apos;s record cannot be played again.</translation>
     </message>
     <message>
         <source>Az osztás félbemaradt, elszámolás nélkül.</source>
         <translation>The deal was abandoned, without a settlement.</translation>
+    </message>
+    <message>
+        <source>, szám: %1</source>
+        <translation>, number %1</translation>
     </message>
 </context>
 </TS>

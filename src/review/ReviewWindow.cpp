@@ -1,5 +1,8 @@
 #include "review/ReviewWindow.h"
 
+#include "game/DealNumber.h"
+#include "game/DealRecord.h"
+
 #include "language/Translation.h"
 #include "toolkit/Zoom.h"
 #include "view/TableNarration.h"
@@ -107,7 +110,10 @@ void ReviewWindow::ShowDealTexts()
     switch (deal_->Problem()) {
     case ReviewProblem::None: {
         const QDateTime ended = QDateTime::fromSecsSinceEpoch(row.EndedAt);
-        heading_->setText(tr("Osztás, vége: %1").arg(Dates().toString(ended, QLocale::ShortFormat)));
+        QString heading = tr("Osztás, vége: %1").arg(Dates().toString(ended, QLocale::ShortFormat));
+        if (const std::optional<int> number = kebda::RecordedDealNumber(row.Record))
+            heading += tr(", szám: %1").arg(QString::fromStdString(kebda::DealNumberText(*number)));
+        heading_->setText(heading);
         break;
     }
     case ReviewProblem::NoRecord: heading_->setText(tr("Ehhez az osztáshoz nincs felvétel.")); break;

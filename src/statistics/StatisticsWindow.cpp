@@ -1,5 +1,8 @@
 #include "statistics/StatisticsWindow.h"
 
+#include "game/DealNumber.h"
+#include "game/DealRecord.h"
+
 #include "language/Translation.h"
 #include "statistics/ScoreChart.h"
 #include "toolkit/Zoom.h"
@@ -89,6 +92,7 @@ const char* const YouWon = QT_TRANSLATE_NOOP("StatisticsWindow", "%1: te nyerté
 const char* const SeatWon = QT_TRANSLATE_NOOP("StatisticsWindow", "%1: %2 nyert, te %3");
 const char* const Unfinished = QT_TRANSLATE_NOOP("StatisticsWindow", "%1: félbemaradt");
 const char* const NoRecord = QT_TRANSLATE_NOOP("StatisticsWindow", "%1 (nincs felvétel)");
+const char* const Numbered = QT_TRANSLATE_NOOP("StatisticsWindow", "%1 (szám: %2)");
 const char* const Clear = QT_TRANSLATE_NOOP("StatisticsWindow", "Előzmények törlése...");
 const char* const Close = QT_TRANSLATE_NOOP("StatisticsWindow", "Bezárás");
 const char* const ClearQuestion =
@@ -218,7 +222,10 @@ QString DealLine(const kebda::HistoryRow& row)
         line = T(Text::YouWon).arg(ended, Signed(deal.Gains[1], 0));
     else
         line = T(Text::SeatWon).arg(ended, T(Text::Seats[deal.Winner - 1]), Signed(deal.Gains[1], 0));
-    return row.Record.empty() ? T(Text::NoRecord).arg(line) : line;
+    if (row.Record.empty())
+        return T(Text::NoRecord).arg(line);
+    const std::optional<int> number = kebda::RecordedDealNumber(row.Record);
+    return number ? T(Text::Numbered).arg(line, QString::fromStdString(kebda::DealNumberText(*number))) : line;
 }
 
 QString AuctionLine(const char* format, const AuctionFigures& figures)

@@ -104,6 +104,8 @@ TEST_F(ReviewKey, TheStatisticsListOpensADealAndSaysWhenItHasNoRecord)
     ASSERT_EQ(deals.count(), 2);
     EXPECT_TRUE(deals.item(0)->text().endsWith(QStringLiteral("(nincs felvétel)"))) << "newest first";
     EXPECT_FALSE(deals.item(1)->text().contains(QStringLiteral("felvétel")));
+    // Seed 13, the start passed on from seat 2 to seat 3: 13 × 4 + 2.
+    EXPECT_TRUE(deals.item(1)->text().endsWith(QStringLiteral("(szám: 54)"))) << deals.item(1)->text().toStdString();
 
     const struct {
         int line;
@@ -122,7 +124,9 @@ TEST_F(ReviewKey, TheStatisticsListOpensADealAndSaysWhenItHasNoRecord)
         if (*c.heading)
             EXPECT_EQ(review->Heading(), QString::fromUtf8(c.heading));
         else
-            EXPECT_TRUE(review->Heading().startsWith(QStringLiteral("Osztás, vége:")));
+            EXPECT_TRUE(review->Heading().startsWith(QStringLiteral("Osztás, vége:")) &&
+                        review->Heading().endsWith(QStringLiteral(", szám: 54")))
+                << review->Heading().toStdString();
     }
 
     language::Apply(language::Language::English);
