@@ -164,6 +164,30 @@ The name holds a line break or another character the file cannot keep. Rename th
 <context>
     <name>StatisticsWindow</name>
     <message>
+        <source>Leosztások (visszanézés: Enter)</source>
+        <translation>Deals (review: Enter)</translation>
+    </message>
+    <message>
+        <source>Leosztások</source>
+        <translation>Deals</translation>
+    </message>
+    <message>
+        <source>%1: te nyertél, %2</source>
+        <translation>%1: you won, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 nyert, te %3</source>
+        <translation>%1: %2 won, you %3</translation>
+    </message>
+    <message>
+        <source>%1: félbemaradt</source>
+        <translation>%1: abandoned</translation>
+    </message>
+    <message>
+        <source>%1 (nincs felvétel)</source>
+        <translation>%1 (no record)</translation>
+    </message>
+    <message>
         <source>Kebda - Statisztika</source>
         <translation>Kebda - Statistics</translation>
     </message>
@@ -327,6 +351,10 @@ The scores do not change.</translation>
     <message>
         <source>Gyakorló leosztás: %1, ebből nyert %2, átlag %3 pont (ezek máshol nem számítanak)</source>
         <translation>Practice deals: %1, won %2, average %3 points (counted nowhere else)</translation>
+    </message>
+    <message>
+        <source>%1 (szám: %2)</source>
+        <translation>%1 (number %2)</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1134,65 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
 </source>
         <translation>kebda: --deal takes a deal number of at most nine digits.
 </translation>
+    </message>
+</context>
+<context>
+    <name>review::ReviewWindow</name>
+    <message>
+        <source>&amp;Gyakorlás innen</source>
+        <translation>&amp;Practise from here</translation>
+    </message>
+    <message>
+        <source>Az osztás innen folytatódik a játék asztalán, gyakorlásként: a pontszámokat nem érinti.</source>
+        <translation>The deal goes on from here on the game&apos;s table, as practice: the scores are not touched.</translation>
+    </message>
+    <message>
+        <source>Még nincs visszanézhető osztás: egy osztás a befejezése után nézhető vissza.</source>
+        <translation>There is no deal to review yet: a deal can be reviewed once it has ended.</translation>
+    </message>
+    <message>
+        <source>Kebda - Visszanézés</source>
+        <translation>Kebda - Review</translation>
+    </message>
+    <message>
+        <source>&amp;Lépések:</source>
+        <translation>&amp;Moves:</translation>
+    </message>
+    <message>
+        <source>Lépések</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Asztal, minden lap felfordítva</source>
+        <translation>Table, every card face up</translation>
+    </message>
+    <message>
+        <source>A lehetőségeid értéke</source>
+        <translation>What your options were worth</translation>
+    </message>
+    <message>
+        <source>Ehhez a lépéshez nincs kiértékelés.</source>
+        <translation>No evaluation for this move.</translation>
+    </message>
+    <message>
+        <source>Osztás, vége: %1</source>
+        <translation>Deal ended %1</translation>
+    </message>
+    <message>
+        <source>Ehhez az osztáshoz nincs felvétel.</source>
+        <translation>This deal has no record.</translation>
+    </message>
+    <message>
+        <source>Ennek az osztásnak a felvétele nem játszható le újra.</source>
+        <translation>This deal&apos;s record cannot be played again.</translation>
+    </message>
+    <message>
+        <source>Az osztás félbemaradt, elszámolás nélkül.</source>
+        <translation>The deal was abandoned, without a settlement.</translation>
+    </message>
+    <message>
+        <source>, szám: %1</source>
+        <translation>, number %1</translation>
     </message>
 </context>
 </TS>

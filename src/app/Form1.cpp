@@ -419,17 +419,8 @@ void TForm1::ReadScores()
 
 void TForm1::LoadCardImages()
 {
-    for (int card = 0; card <= 32; ++card) {
-        QImage picture = ResourcePicture(QStringLiteral("CARD%1").arg(card), Scale());
-        if (card > 0) {
-            QImage framed = picture;
-            toolkit::Canvas canvas(framed);
-            canvas.Brush = Qt::black;
-            canvas.FrameRect(toolkit::Span(0, 0, 80, 131));
-            picture = framed;
-        }
-        CardImages[card] = picture;
-    }
+    for (int card = 0; card <= 32; ++card)
+        CardImages[card] = CardPicture(card, Scale());
 }
 
 std::string TForm1::RecordOf(kebda::KeptDeal deal, bool settled)

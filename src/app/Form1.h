@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "game/TableView.h"
 #include "history/HistoryRecorder.h"
+#include "history/HistoryRow.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/LabelControl.h"
 #include "toolkit/Memo.h"
@@ -38,6 +39,9 @@ class KeyboardPlay;
 class TableAccessibility;
 }
 class StatisticsWindow;
+namespace review {
+class ReviewWindow;
+}
 
 // The game's one window: its controls, the game state, and the handlers of every event.
 // The pieces of the view reach it only through the small interfaces it implements.
@@ -183,8 +187,14 @@ protected:
 private:
     // Start-up, at the first activation or showing.
     void InitGame();
+    // The deal history; none, with a message that says why, when it cannot be used.
+    kebda::DealHistory* HistoryOrWhyNot();
     // F3: the statistics window over the history, opened or brought up to date.
     void ShowStatistics();
+    // F5: the newest deal of the history that has a record, shown again move by move.
+    void ReviewLastDeal();
+    // A deal of the history in the review window, which opens beside the table at its zoom.
+    void ShowReview(const kebda::HistoryRow& row);
     // Sets the window's own texts in the language shown (the board's follow at SyncControls).
     void RetranslateUi();
     void CreateControls();
@@ -245,6 +255,7 @@ private:
     bool replaying_ = false;                // a kept deal is being played again: nothing shown
     bool closed_ = false;
     QPointer<StatisticsWindow> statistics_;
+    QPointer<review::ReviewWindow> review_;
     std::unique_ptr<kebda::ComputerPlayer> players_;  // decides for seats 2..4 and advises seat 1
     PlayerLevel levelInPlay_ = PlayerLevel::Klasszikus;
     PlayerLevel dealLevel_ = PlayerLevel::Klasszikus;  // what the deal on the table was dealt with

@@ -1,5 +1,6 @@
 // Which handler each event of the window and its controls runs.
 #include "app/Form1.h"
+#include "app/Resources.h"
 #include "app/SettingsDialog.h"
 #include "game/Auction.h"
 #include "game/Cards.h"
@@ -7,6 +8,7 @@
 #include "game/NewDeal.h"
 #include "game/Piles.h"
 #include "game/TurnEngine.h"
+#include "review/ReviewWindow.h"
 #include "statistics/StatisticsWindow.h"
 #include "toolkit/Zoom.h"
 #include "view/CardFlight.h"
@@ -16,6 +18,8 @@
 #include "view/PlayerPictures.h"
 #include "view/TableAccessibility.h"
 #include "view/TablePainting.h"
+
+#include <algorithm>
 
 
 void TForm1::BindEvents()
@@ -135,6 +139,8 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
         NewGame();
     if (key == Qt::Key_F3)
         ShowStatistics();
+    if (key == Qt::Key_F5)
+        ReviewLastDeal();
     if (shift.testFlag(Qt::ControlModifier) && key == Qt::Key_N)
         AskDealNumber();
     if (key == Qt::Key_F4)
@@ -145,24 +151,65 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
         setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
-void TForm1::ShowStatistics()
+kebda::DealHistory* TForm1::HistoryOrWhyNot()
 {
     kebda::DealHistory* history = history_ ? history_->History() : nullptr;
-    if (!history) {
-        if (history_)
-            ReportProblem(storage_.NoHistoryText(history_->Path(), history_->Problem(), history_->Detail()));
+    if (!history && history_)
+        ReportProblem(storage_.NoHistoryText(history_->Path(), history_->Problem(), history_->Detail()));
+    return history;
+}
+
+void TForm1::ShowStatistics()
+{
+    kebda::DealHistory* history = HistoryOrWhyNot();
+    if (!history)
         return;
-    }
     if (statistics_) {
         statistics_->Reload();
     } else {
         statistics_ = new StatisticsWindow(*history, this);
         statistics_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(statistics_, &StatisticsWindow::ReviewRequested, this,
+                [this](const kebda::HistoryRow& row) { ShowReview(row); });
     }
     statistics_->FollowZoom(Factor());
     statistics_->show();
     statistics_->raise();
     statistics_->activateWindow();
+}
+
+void TForm1::ReviewLastDeal()
+{
+    kebda::DealHistory* history = HistoryOrWhyNot();
+    if (!history)
+        return;
+    const std::vector<kebda::HistoryRow> rows = history->Load();
+    const auto last = std::find_if(rows.rbegin(), rows.rend(), [](const kebda::HistoryRow& row) { return !row.Record.empty(); });
+    if (last == rows.rend()) {
+        ReportProblem(review::ReviewWindow::NothingToReviewText());
+        return;
+    }
+    ShowReview(*last);
+}
+
+void TForm1::ShowReview(const kebda::HistoryRow& row)
+{
+    if (!review_) {
+        review::TablePictures pictures{CardPicture, [](const QString& name, int scale) { return ResourcePicture(name, scale); }};
+        review::PlayerMaker players = [](const std::string& level) -> std::unique_ptr<kebda::ComputerPlayer> {
+            const std::optional<PlayerLevel> known = LevelOfValue(QString::fromStdString(level));
+            return known ? MakeComputerPlayer(*known) : nullptr;
+        };
+        review_ = new review::ReviewWindow(std::move(pictures), std::move(players), this);
+        review_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(review_, &review::ReviewWindow::PracticeRequested, this,
+                [this](const kebda::KeptDeal& deal) { PlayPractice(deal); });
+    }
+    review_->FollowZoom(Factor());
+    review_->ShowDeal(row);
+    review_->show();
+    review_->raise();
+    review_->activateWindow();
 }
 
 void TForm1::FlyCard(int fromTop, int fromLeft, int toTop, int toLeft, int card, const kebda::HandRow& hand)

@@ -1,5 +1,7 @@
 #include "app/Resources.h"
 
+#include "toolkit/Canvas.h"
+
 #include <QFile>
 
 #include <stdexcept>
@@ -23,5 +25,16 @@ QImage ResourcePicture(const QString& name, int scale)
         throw std::runtime_error("missing built-in picture " + name.toStdString());
     picture = picture.convertToFormat(QImage::Format_RGB32);
     picture.setDevicePixelRatio(ownCopy ? scale : 1);
+    return picture;
+}
+
+QImage CardPicture(int card, int scale)
+{
+    QImage picture = ResourcePicture(QStringLiteral("CARD%1").arg(card), scale);
+    if (card > 0) {
+        toolkit::Canvas canvas(picture);
+        canvas.Brush = Qt::black;
+        canvas.FrameRect(toolkit::Span(0, 0, 80, 131));
+    }
     return picture;
 }

@@ -8,3 +8,7 @@
 // its own gets the 1× picture, which the canvas enlarges.
 // A missing one is a broken build: it throws, and the program says so and stops.
 QImage ResourcePicture(const QString& name, int scale = 1);
+
+// A card as the table shows it, in the copy for a whole scale: 0 the big back, 1..32 the
+// faces with a black frame.
+QImage CardPicture(int card, int scale);

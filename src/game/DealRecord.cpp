@@ -1,5 +1,7 @@
 #include "game/DealRecord.h"
 
+#include "game/DealNumber.h"
+
 #include <charconv>
 
 namespace kebda {
@@ -99,6 +101,15 @@ std::optional<KeptDeal> ParseDealRecord(std::string_view text)
         deal.Steps.insert(deal.Steps.end(), run, step);
     }
     return deal;
+}
+
+std::optional<int> RecordedDealNumber(std::string_view text)
+{
+    std::uint64_t seed = 0;
+    int starterBefore = 0;
+    if (!WholeNumber(NextWord(text), seed) || !WholeNumber(NextWord(text), starterBefore))
+        return std::nullopt;
+    return DealNumberOf(seed, starterBefore);
 }
 
 } // namespace kebda

@@ -19,4 +19,8 @@ std::string FormatDealRecord(const KeptDeal& deal);
 // The deal of a record (no score file, no scores); none for text that is not one.
 std::optional<KeptDeal> ParseDealRecord(std::string_view text);
 
+// The number a person reads out for the recorded deal (DealNumber.h); none for a record
+// that is not one, or for a deal shuffled from a seed too large for a number.
+std::optional<int> RecordedDealNumber(std::string_view text);
+
 } // namespace kebda

@@ -1,5 +1,8 @@
 #include "statistics/StatisticsWindow.h"
 
+#include "game/DealNumber.h"
+#include "game/DealRecord.h"
+
 #include "language/Translation.h"
 #include "statistics/ScoreChart.h"
 #include "toolkit/Zoom.h"
@@ -16,6 +19,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -82,6 +86,13 @@ const char* const CellOfRow = QT_TRANSLATE_NOOP("StatisticsWindow", "%1, %2: %3"
 const char* const CellOfSeat = QT_TRANSLATE_NOOP("StatisticsWindow", "%1: %2");
 const char* const ChartEmpty =
     QT_TRANSLATE_NOOP("StatisticsWindow", "Ebben az időszakban nincs lejátszott leosztás.");
+const char* const DealsTitle = QT_TRANSLATE_NOOP("StatisticsWindow", "Leosztások (visszanézés: Enter)");
+const char* const DealsName = QT_TRANSLATE_NOOP("StatisticsWindow", "Leosztások");
+const char* const YouWon = QT_TRANSLATE_NOOP("StatisticsWindow", "%1: te nyertél, %2");
+const char* const SeatWon = QT_TRANSLATE_NOOP("StatisticsWindow", "%1: %2 nyert, te %3");
+const char* const Unfinished = QT_TRANSLATE_NOOP("StatisticsWindow", "%1: félbemaradt");
+const char* const NoRecord = QT_TRANSLATE_NOOP("StatisticsWindow", "%1 (nincs felvétel)");
+const char* const Numbered = QT_TRANSLATE_NOOP("StatisticsWindow", "%1 (szám: %2)");
 const char* const Clear = QT_TRANSLATE_NOOP("StatisticsWindow", "Előzmények törlése...");
 const char* const Close = QT_TRANSLATE_NOOP("StatisticsWindow", "Bezárás");
 const char* const ClearQuestion =
@@ -198,6 +209,25 @@ void FitLines(QListWidget& list)
     list.setMinimumWidth(list.sizeHintForColumn(0) + 2 * list.frameWidth() + list.fontMetrics().averageCharWidth());
 }
 
+// A deal of the list: when it ended, who won, what seat 1 got; and whether it can be shown again.
+QString DealLine(const kebda::HistoryRow& row)
+{
+    const QString ended =
+        Numbers().toString(QDateTime::fromSecsSinceEpoch(row.EndedAt), QLocale::ShortFormat);
+    const kebda::DealFacts& deal = row.Deal;
+    QString line;
+    if (deal.Abandoned || deal.Winner < 1 || deal.Winner > 4)
+        line = T(Text::Unfinished).arg(ended);
+    else if (deal.Winner == 1)
+        line = T(Text::YouWon).arg(ended, Signed(deal.Gains[1], 0));
+    else
+        line = T(Text::SeatWon).arg(ended, T(Text::Seats[deal.Winner - 1]), Signed(deal.Gains[1], 0));
+    if (row.Record.empty())
+        return T(Text::NoRecord).arg(line);
+    const std::optional<int> number = kebda::RecordedDealNumber(row.Record);
+    return number ? T(Text::Numbered).arg(line, QString::fromStdString(kebda::DealNumberText(*number))) : line;
+}
+
 QString AuctionLine(const char* format, const AuctionFigures& figures)
 {
     QString line = T(format).arg(Numbers().toString(figures.Count));
@@ -276,16 +306,26 @@ StatisticsWindow::StatisticsWindow(kebda::DealHistory& history, QWidget* parent)
     chart_ = new ScoreChart(SeatNames(), T(Text::ChartEmpty));
     layout->addWidget(chart_, 1);
 
+    // The deals stand between the two buttons, in the order Tab takes them.
     auto* buttons = new QHBoxLayout;
     clear_ = new QPushButton;
     close_ = new QPushButton;
     // Enter closes the window; clearing is only ever a deliberate click.
     clear_->setAutoDefault(false);
     close_->setDefault(true);
-    buttons->addWidget(clear_);
-    buttons->addStretch();
-    buttons->addWidget(close_);
+    buttons->addWidget(clear_, 0, Qt::AlignBottom);
+    dealsBox_ = new QGroupBox;
+    auto* dealsInner = new QVBoxLayout(dealsBox_);
+    deals_ = new QListWidget;
+    deals_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new LineOnFocus(*deals_);
+    // Enter on a deal opens it; it must not also reach the default button and close the window.
+    deals_->installEventFilter(this);
+    dealsInner->addWidget(deals_);
+    buttons->addWidget(dealsBox_, 1);
+    buttons->addWidget(close_, 0, Qt::AlignBottom);
     layout->addLayout(buttons);
+    connect(deals_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Review(deals_->row(item)); });
 
     connect(spanChoice_, &QComboBox::currentIndexChanged, this,
             [this](int index) {
@@ -321,6 +361,8 @@ void StatisticsWindow::ShowTexts()
     auction_->setAccessibleName(T(Text::AuctionTitle));
     chart_->SetTexts(seatNames, T(Text::ChartEmpty));
     chart_->setAccessibleName(T(Text::ChartName));
+    dealsBox_->setTitle(T(Text::DealsTitle));
+    deals_->setAccessibleName(T(Text::DealsName));
     clear_->setText(T(Text::Clear));
     close_->setText(T(Text::Close));
 }
@@ -415,6 +457,7 @@ void StatisticsWindow::ShowFigures()
     ShowLines(*human_, human);
     ShowLines(*auction_, {AuctionLine(Text::Bought, f.Bought), AuctionLine(Text::Sold, f.Sold),
                           AuctionLine(Text::Kept, f.Kept), AuctionLine(Text::Declined, f.Declined)});
+    ShowDeals(rows);
     chart_->SetRows(rows);
     chart_->setAccessibleDescription(ChartDescription(rows, SeatNames()));
     FitFigures();
@@ -431,6 +474,38 @@ void StatisticsWindow::FitFigures()
     seats_->setMinimumWidth(seats_->verticalHeader()->sizeHint().width() + 4 * column);
     FitLines(*human_);
     FitLines(*auction_);
+}
+
+void StatisticsWindow::ShowDeals(std::span<const kebda::HistoryRow> rows)
+{
+    listed_.assign(rows.rbegin(), rows.rend());
+    const int current = deals_->currentRow();
+    deals_->clear();
+    for (const kebda::HistoryRow& row : listed_)
+        deals_->addItem(DealLine(row));
+    // At most a handful of lines high: the list scrolls, the chart keeps its room.
+    deals_->setFixedHeight(5 * std::max(deals_->fontMetrics().height(), deals_->sizeHintForRow(0)) +
+                           2 * deals_->frameWidth());
+    if (!listed_.empty())
+        deals_->setCurrentRow(std::clamp(current, 0, int(listed_.size()) - 1));
+}
+
+void StatisticsWindow::Review(int line)
+{
+    if (line >= 0 && line < int(listed_.size()))
+        emit ReviewRequested(listed_[std::size_t(line)]);
+}
+
+bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == deals_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Review(deals_->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void StatisticsWindow::ClearHistory()

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class QComboBox;
@@ -37,15 +38,25 @@ public:
     QString HumanText() const;
     QString AuctionText() const;
     QPushButton* ClearButton() const { return clear_; }
+    // The period's deals, newest first, each a line that opens the deal's review.
+    QListWidget* DealList() const { return deals_; }
+
+signals:
+    // A deal of the list was chosen (Enter, a double click) to be shown again.
+    void ReviewRequested(const kebda::HistoryRow& row);
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Every text of the window in the language shown; the figures follow at ShowFigures.
     void ShowTexts();
     void ShowFigures();
     void ShowSpan();
+    // The period's deals in the list, newest first.
+    void ShowDeals(std::span<const kebda::HistoryRow> rows);
+    void Review(int line);
     void ClearHistory();
     // The window's size at `zoom`, as far as the free screen allows, never below what its
     // layout needs.
@@ -67,5 +78,8 @@ private:
     QListWidget* auction_;
     ScoreChart* chart_;
     QPushButton* clear_;
+    QGroupBox* dealsBox_;
+    QListWidget* deals_;
+    std::vector<kebda::HistoryRow> listed_;  // the rows of the deal list, in its order
     QPushButton* close_;
 };

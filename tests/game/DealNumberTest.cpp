@@ -1,5 +1,7 @@
 #include "game/DealNumber.h"
 
+#include "game/DealRecord.h"
+
 #include "FreshTable.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,20 @@ TEST(DealNumber, EveryDealShuffledFromTheClockHasOne)
     }
     EXPECT_FALSE(DealNumberOf(250'000'000, 1)) << "ten digits";
     EXPECT_FALSE(DealNumberOf(0x9E3779B97F4A7C15ULL, 1));
+}
+
+TEST(DealNumber, ARecordedDealTellsItsNumber)
+{
+    KeptDeal deal;
+    deal.Seed = 30'864'197;
+    deal.StarterBefore = 1;
+    deal.Level = "klasszikus";
+    deal.Steps = {{KeptStep::Kind::Tick}, {KeptStep::Kind::Drop, 2, 5}};
+    EXPECT_EQ(RecordedDealNumber(FormatDealRecord(deal)), 123'456'789);
+    deal.Seed = 0x9E3779B97F4A7C15ULL;
+    EXPECT_EQ(RecordedDealNumber(FormatDealRecord(deal)), std::nullopt) << "shuffled from no number";
+    EXPECT_EQ(RecordedDealNumber(""), std::nullopt);
+    EXPECT_EQ(RecordedDealNumber("x 1 klasszikus T"), std::nullopt);
 }
 
 TEST(DealNumber, ReadsWhatAPersonTypes)
