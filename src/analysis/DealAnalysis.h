@@ -22,8 +22,8 @@ struct OptionAnalysis {
 };
 
 struct DecisionAnalysis {
-    std::size_t Step = 0;  // the step of the deal's record that carried the choice out
-    GameState Table;       // just before it
+    std::size_t Step = 0;  // index of the step of the deal's record that carried the choice out
+    GameState Table;       // just before it, once the first Step steps were played
     Board Buttons;
     std::vector<OptionAnalysis> Options;
     int Taken = 0;
@@ -53,6 +53,14 @@ struct DealAnalysis {
     std::vector<ResultPoint> Series;
     int SeatOnePoints = 0;        // what the deal came to for seat 1 (DealGains[1], without the +100)
 };
+
+class AllCardsSearch;
+
+// One decision valued both ways, for whoever analyses a deal a decision at a time (say, off
+// the window's thread): `search` is shared by the decisions of one deal. The decision's table
+// and buttons move into the result.
+DecisionAnalysis AnalyseDecision(SeatOneDecision decision, AllCardsSearch& search, bool classicComputers,
+                                 const FairBudget& budget);
 
 // Replays the kept deal with `computers` at every seat, as the window does, and values every
 // option of seat 1's decisions both ways. `classicComputers`: whether they are the classic
