@@ -356,6 +356,22 @@ The scores do not change.</translation>
         <source>%1 (szám: %2)</source>
         <translation>%1 (number %2)</translation>
     </message>
+    <message>
+        <source>Döntéseid elemzése: ebben az időszakban még nincs elemzett leosztás</source>
+        <translation>Analysis of your decisions: no deal of this period has been analysed yet</translation>
+    </message>
+    <message>
+        <source>Az asztalon hagyott pontok: %1 leosztásonként (%2 elemzett leosztás)</source>
+        <translation>Points left on the table: %1 a deal (%2 deals analysed)</translation>
+    </message>
+    <message>
+        <source>Hibák: %1, nagy hibák: %2 leosztásonként</source>
+        <translation>Mistakes: %1, blunders: %2 a deal</translation>
+    </message>
+    <message>
+        <source>Az asztalon hagyott pontok az időszak első felében %1, a második felében %2 leosztásonként</source>
+        <translation>Points left on the table in the first half of the period %1, in the second half %2 a deal</translation>
+    </message>
 </context>
 <context>
     <name>StorageProblems</name>

@@ -215,8 +215,9 @@ std::vector<HistoryRow> DealHistory::Load()
     const int prepared = sqlite3_prepare_v2(
         connection,
         "SELECT id, ended_at, starter, price, other_seat, abandoned, winner, multiplier,"
-        " gain1, gain2, gain3, gain4, score1, score2, score3, score4, topped_up, moves, auction, level, record, practice"
-        " FROM deals ORDER BY id",
+        " gain1, gain2, gain3, gain4, score1, score2, score3, score4, topped_up, moves, auction, level, record, practice,"
+        " a.points_left, a.mistakes, a.blunders"
+        " FROM deals LEFT JOIN analyses a ON a.deal_id = deals.id ORDER BY id",
         -1, &select, nullptr);
     int result = prepared;
     while (prepared == SQLITE_OK && (result = sqlite3_step(select)) == SQLITE_ROW) {
@@ -250,6 +251,13 @@ std::vector<HistoryRow> DealHistory::Load()
         row.Level = text();
         row.Record = text();
         row.Practice = number() != 0;
+        if (sqlite3_column_type(select, column) != SQLITE_NULL) {
+            DealMarks marks;
+            marks.PointsLeft = sqlite3_column_double(select, column++);
+            marks.Mistakes = number();
+            marks.Blunders = number();
+            row.Marks = marks;
+        }
         rows.push_back(std::move(row));
     }
     if (result != SQLITE_DONE) {
@@ -264,9 +272,31 @@ std::vector<HistoryRow> DealHistory::Load()
     return rows;
 }
 
+bool DealHistory::RecordMarks(std::int64_t id, const DealMarks& marks)
+{
+    if (!IsOpen())
+        return false;
+    QSqlQuery insert(db_);
+    insert.prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO analyses (deal_id, points_left, mistakes, blunders) VALUES (?, ?, ?, ?)"));
+    insert.addBindValue(static_cast<qint64>(id));
+    insert.addBindValue(marks.PointsLeft);
+    insert.addBindValue(marks.Mistakes);
+    insert.addBindValue(marks.Blunders);
+    return insert.exec() || Fail(insert.lastError());
+}
+
 bool DealHistory::Clear()
 {
-    return IsOpen() && Run(QStringLiteral("DELETE FROM deals"));
+    if (!IsOpen())
+        return false;
+    if (!db_.transaction())
+        return Fail(db_.lastError());
+    if (!Run(QStringLiteral("DELETE FROM analyses")) || !Run(QStringLiteral("DELETE FROM deals"))) {
+        db_.rollback();
+        return false;
+    }
+    return db_.commit() || Fail(db_.lastError());
 }
 
 } // namespace kebda

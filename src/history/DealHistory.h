@@ -26,7 +26,7 @@ enum class HistoryProblem {
 // failure the history stays off for the rest of the run.
 class DealHistory {
 public:
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
 
     DealHistory();
     ~DealHistory();
@@ -40,7 +40,9 @@ public:
     bool Record(const HistoryRow& row) { return Record(std::span(&row, 1)); }
     // Many rows in one transaction, for a history made in bulk.
     bool Record(std::span<const HistoryRow> rows);
-    // Every row, oldest first; empty when the history is off.
+    // What the analysis of the deal of row `id` found; a later analysis replaces it.
+    bool RecordMarks(std::int64_t id, const DealMarks& marks);
+    // Every row, oldest first, with its marks when analysed; empty when the history is off.
     std::vector<HistoryRow> Load();
     bool Clear();
 

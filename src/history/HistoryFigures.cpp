@@ -105,4 +105,23 @@ PracticeFigures PracticeFiguresOf(std::span<const HistoryRow> rows)
     return figures;
 }
 
+MarkTrend MarkTrendOf(std::span<const HistoryRow> rows)
+{
+    MarkTrend trend;
+    const auto add = [](MarkFigures& figures, const DealMarks& marks) {
+        ++figures.Analysed;
+        figures.PointsLeft += marks.PointsLeft;
+        figures.Mistakes += marks.Mistakes;
+        figures.Blunders += marks.Blunders;
+    };
+    for (const HistoryRow& row : rows)
+        if (row.Marks)
+            add(trend.Whole, *row.Marks);
+    int seen = 0;
+    for (const HistoryRow& row : rows)
+        if (row.Marks)
+            add(seen++ < trend.Whole.Analysed / 2 ? trend.Earlier : trend.Later, *row.Marks);
+    return trend;
+}
+
 } // namespace kebda

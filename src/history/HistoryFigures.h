@@ -66,4 +66,25 @@ std::vector<HistoryRow> TakePractice(std::vector<HistoryRow>& rows);
 
 PracticeFigures PracticeFiguresOf(std::span<const HistoryRow> rows);
 
+// What the analyses found in the human's decisions, over the analysed deals of a stretch.
+struct MarkFigures {
+    int Analysed = 0;
+    double PointsLeft = 0;
+    int Mistakes = 0;
+    int Blunders = 0;
+    double PointsLeftPerDeal() const { return Analysed ? PointsLeft / Analysed : 0.0; }
+    double MistakesPerDeal() const { return Analysed ? double(Mistakes) / Analysed : 0.0; }
+    double BlundersPerDeal() const { return Analysed ? double(Blunders) / Analysed : 0.0; }
+    bool operator==(const MarkFigures&) const = default;
+};
+
+// The whole stretch, and its analysed deals split in an earlier and a later half (the later
+// takes the odd one): the trend is the later half against the earlier.
+struct MarkTrend {
+    MarkFigures Whole, Earlier, Later;
+    bool operator==(const MarkTrend&) const = default;
+};
+
+MarkTrend MarkTrendOf(std::span<const HistoryRow> rows);
+
 } // namespace kebda

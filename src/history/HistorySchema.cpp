@@ -38,6 +38,13 @@ QStringList MigrationStep(int from)
     case 4:
         // Practice deals are kept apart from the scored ones; all before it were scored.
         return {QStringLiteral("ALTER TABLE deals ADD COLUMN practice INTEGER NOT NULL DEFAULT 0")};
+    case 5:
+        // What the analysis of a deal found, once it has run: apart, as it can be run again.
+        return {QStringLiteral("CREATE TABLE analyses ("
+                               " deal_id INTEGER PRIMARY KEY,"
+                               " points_left REAL NOT NULL,"
+                               " mistakes INTEGER NOT NULL,"
+                               " blunders INTEGER NOT NULL)")};
     default:
         return {};
     }

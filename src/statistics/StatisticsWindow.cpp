@@ -72,6 +72,14 @@ const char* const Winning = QT_TRANSLATE_NOOP("StatisticsWindow", "Leghosszabb n
 const char* const Losing = QT_TRANSLATE_NOOP("StatisticsWindow", "Leghosszabb vesztes sorozat: %1");
 const char* const Practice =
     QT_TRANSLATE_NOOP("StatisticsWindow", "Gyakorló leosztás: %1, ebből nyert %2, átlag %3 pont (ezek máshol nem számítanak)");
+const char* const NotAnalysed =
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Döntéseid elemzése: ebben az időszakban még nincs elemzett leosztás");
+const char* const PointsLeft = QT_TRANSLATE_NOOP(
+    "StatisticsWindow", "Az asztalon hagyott pontok: %1 leosztásonként (%2 elemzett leosztás)");
+const char* const Mistakes =
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Hibák: %1, nagy hibák: %2 leosztásonként");
+const char* const MarkTrend = QT_TRANSLATE_NOOP(
+    "StatisticsWindow", "Az asztalon hagyott pontok az időszak első felében %1, a második felében %2 leosztásonként");
 const char* const AuctionTitle = QT_TRANSLATE_NOOP("StatisticsWindow", "A kezdés licitje");
 const char* const Bought = QT_TRANSLATE_NOOP("StatisticsWindow", "Megvett kezdés: %1");
 const char* const Sold = QT_TRANSLATE_NOOP("StatisticsWindow", "Eladott kezdés: %1");
@@ -450,6 +458,20 @@ void StatisticsWindow::ShowFigures()
     else
         human << T(Text::NoSettled);
     human << T(Text::Winning).arg(f.LongestWinning) << T(Text::Losing).arg(f.LongestLosing);
+    const kebda::MarkTrend marks = kebda::MarkTrendOf(rows);
+    if (marks.Whole.Analysed == 0) {
+        human << T(Text::NotAnalysed);
+    } else {
+        human << T(Text::PointsLeft).arg(Numbers().toString(marks.Whole.PointsLeftPerDeal(), 'f', 1))
+                     .arg(marks.Whole.Analysed)
+              << T(Text::Mistakes)
+                     .arg(Numbers().toString(marks.Whole.MistakesPerDeal(), 'f', 2),
+                          Numbers().toString(marks.Whole.BlundersPerDeal(), 'f', 2));
+        if (marks.Earlier.Analysed > 0)
+            human << T(Text::MarkTrend)
+                         .arg(Numbers().toString(marks.Earlier.PointsLeftPerDeal(), 'f', 1),
+                              Numbers().toString(marks.Later.PointsLeftPerDeal(), 'f', 1));
+    }
     const kebda::PracticeFigures practice = kebda::PracticeFiguresOf(
         kebda::RowsOf(practice_, span_, now.date().startOfDay().toSecsSinceEpoch(), now.toSecsSinceEpoch()));
     if (practice.Played > 0)

@@ -52,6 +52,28 @@ TEST(DealHistory, KeepsEveryRowAcrossRunsInWalModeAtTheCurrentVersion)
     EXPECT_EQ(again.Load().size(), 1u);
 }
 
+// An analysis's marks join their deal's row; a later analysis replaces them, and clearing the
+// history clears them too.
+TEST(DealHistory, KeepsTheMarksOfAnAnalysedDealWithItsRow)
+{
+    HistoryFiles files;
+    DealHistory history;
+    ASSERT_TRUE(history.Open(files.Path())) << history.Detail().toStdString();
+    ASSERT_TRUE(history.Record(std::vector<HistoryRow>{SampleRow(1), SampleRow(2), SampleRow(3)}));
+    const std::vector<HistoryRow> rows = history.Load();
+    ASSERT_TRUE(history.RecordMarks(rows[1].Id, {4.5, 2, 1}));
+    ASSERT_TRUE(history.RecordMarks(rows[2].Id, {9.0, 3, 3}));
+    ASSERT_TRUE(history.RecordMarks(rows[2].Id, {1.25, 1, 0}));
+    const std::vector<HistoryRow> marked = history.Load();
+    ASSERT_EQ(marked.size(), 3u);
+    EXPECT_EQ(marked[0].Marks, std::nullopt);
+    EXPECT_EQ(marked[1].Marks, (DealMarks{4.5, 2, 1}));
+    EXPECT_EQ(marked[2].Marks, (DealMarks{1.25, 1, 0}));
+    ASSERT_TRUE(history.Clear());
+    ASSERT_TRUE(history.Record(SampleRow(4)));
+    EXPECT_EQ(history.Load().front().Marks, std::nullopt) << "no marks outlive their deal";
+}
+
 TEST(DealHistory, MigratesAFileOfTheFirstVersionKeepingItsDeals)
 {
     HistoryFiles files;

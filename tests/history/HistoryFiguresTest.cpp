@@ -132,5 +132,22 @@ TEST(HistoryFigures, PracticeDealsCountOnlyInTheirOwnFigure)
     EXPECT_EQ(PracticeFiguresOf({}), PracticeFigures{});
 }
 
+// The marks count only where a deal was analysed; the trend splits the analysed deals in two.
+TEST(HistoryFigures, MarksTrendFromTheEarlierToTheLaterAnalysedDeals)
+{
+    std::vector<HistoryRow> rows = Evening;
+    const DealMarks marks[] = {{6, 2, 1}, {4, 2, 0}, {3, 1, 0}, {1, 1, 0}, {0.5, 0, 0}};
+    const std::size_t analysed[] = {0, 2, 3, 5, 7};
+    for (std::size_t k = 0; k < std::size(marks); ++k)
+        rows[analysed[k]].Marks = marks[k];
+    const MarkTrend trend = MarkTrendOf(rows);
+    EXPECT_EQ(trend.Whole, (MarkFigures{5, 14.5, 6, 1}));
+    EXPECT_EQ(trend.Earlier, (MarkFigures{2, 10, 4, 1}));
+    EXPECT_EQ(trend.Later, (MarkFigures{3, 4.5, 2, 0}));
+    EXPECT_DOUBLE_EQ(trend.Whole.PointsLeftPerDeal(), 2.9);
+    EXPECT_DOUBLE_EQ(trend.Later.MistakesPerDeal(), 2.0 / 3);
+    EXPECT_EQ(MarkTrendOf(Evening), MarkTrend{});
+}
+
 } // namespace
 } // namespace kebda

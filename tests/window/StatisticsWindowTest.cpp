@@ -173,6 +173,33 @@ TEST_F(StatisticsWindowSize, AtTwiceTheSizeItFitsAScreenOf1920By1200)
 
 using StatisticsReader = ThreeDeals;
 
+// A practice deal counts only in its own line, and the analysed deals' marks show with
+// their trend; before any analysis a line says there is none yet.
+TEST_F(StatisticsReader, PracticeCountsApartAndTheMarksShowWithTheirTrend)
+{
+    {
+        StatisticsWindow window(history);
+        EXPECT_TRUE(window.HumanText().contains(QStringLiteral("még nincs elemzett leosztás")));
+    }
+    kebda::HistoryRow practice = Row(1, {20, -8, -6, -6}, {129, 89, 90, 92});
+    practice.Practice = true;
+    ASSERT_TRUE(history.Record(practice));
+    const std::vector<kebda::HistoryRow> rows = history.Load();
+    ASSERT_TRUE(history.RecordMarks(rows[0].Id, {3.5, 2, 1}));
+    ASSERT_TRUE(history.RecordMarks(rows[2].Id, {1.0, 1, 0}));
+    ASSERT_TRUE(history.RecordMarks(rows[3].Id, {50.0, 9, 9}));
+
+    StatisticsWindow window(history);
+    EXPECT_EQ(window.SeatText(0, 1), QStringLiteral("3")) << "the practice deal is no deal played";
+    EXPECT_EQ(window.SeatText(1, 1), QStringLiteral("1"));
+    const QString human = window.HumanText();
+    EXPECT_TRUE(human.contains(QStringLiteral("Gyakorló leosztás: 1, ebből nyert 1, átlag +20,0 pont"))) << human.toStdString();
+    EXPECT_TRUE(human.contains(QStringLiteral("Az asztalon hagyott pontok: 2,3 leosztásonként (2 elemzett leosztás)")))
+        << human.toStdString();
+    EXPECT_TRUE(human.contains(QStringLiteral("Hibák: 1,50, nagy hibák: 0,50 leosztásonként")));
+    EXPECT_TRUE(human.contains(QStringLiteral("első felében 3,5, a második felében 1,0 leosztásonként")));
+}
+
 TEST_F(StatisticsReader, ReadsTheFiguresAsATableAndTheSpanBoxByItsLabel)
 {
     StatisticsWindow window(history);
