@@ -48,6 +48,8 @@ DealAnalysis AnalyseDeal(const KeptDeal& deal, ComputerPlayer& computers, bool c
         DecisionAnalysis analysed = AnalyseDecision(std::move(decision), search, classicComputers, budget);
         if (analysed.Mark != DecisionMark::None)
             analysis.PointsLeft += analysed.Loss;
+        analysis.Mistakes += analysed.Mark == DecisionMark::Mistake;
+        analysis.Blunders += analysed.Mark == DecisionMark::Blunder;
         const double best = analysed.Options[static_cast<std::size_t>(analysed.BestFair)].Fair.Mean;
         analysis.Series.push_back(
             {analysed.Step, analysed.Options[static_cast<std::size_t>(analysed.Taken)].Fair.Mean, best});

@@ -50,6 +50,8 @@ struct DealAnalysis {
     bool ClassicStandIn = false;  // the computers were the stronger ones: the classic players stood in for them
     std::vector<DecisionAnalysis> Decisions;
     double PointsLeft = 0;        // the losses of the marked decisions together
+    int Mistakes = 0;
+    int Blunders = 0;
     std::vector<ResultPoint> Series;
     int SeatOnePoints = 0;        // what the deal came to for seat 1 (DealGains[1], without the +100)
 };

@@ -41,6 +41,8 @@ TEST(DealAnalysis, MarksAndSumsTheFairLosses)
         ASSERT_EQ(analysis.Decisions.size(), played.Choices.size());
         ASSERT_EQ(analysis.Series.size(), analysis.Decisions.size());
         double left = 0;
+        int mistakes = 0;
+        int blunders = 0;
         for (std::size_t d = 0; d < analysis.Decisions.size(); ++d) {
             const DecisionAnalysis& decision = analysis.Decisions[d];
             const auto taken = static_cast<std::size_t>(decision.Taken);
@@ -54,11 +56,15 @@ TEST(DealAnalysis, MarksAndSumsTheFairLosses)
             EXPECT_EQ(decision.Mark, MarkOf(decision.Loss, decision.Options[taken].LossError));
             if (decision.Mark != DecisionMark::None)
                 left += decision.Loss;
+            mistakes += decision.Mark == DecisionMark::Mistake;
+            blunders += decision.Mark == DecisionMark::Blunder;
             EXPECT_EQ(analysis.Series[d].Step, decision.Step);
             EXPECT_EQ(analysis.Series[d].Played, decision.Options[taken].Fair.Mean);
             EXPECT_EQ(analysis.Series[d].Best, decision.Options[best].Fair.Mean);
         }
         EXPECT_DOUBLE_EQ(analysis.PointsLeft, left);
+        EXPECT_EQ(analysis.Mistakes, mistakes);
+        EXPECT_EQ(analysis.Blunders, blunders);
     }
 }
 

@@ -88,7 +88,11 @@ TEST(SimReview, PrintsEveryDecisionWithBothValues)
                                 lines[static_cast<qsizetype>(decision.Options.size() + 1)].contains(QStringLiteral("points below"));
             EXPECT_EQ(marked, decision.Mark != DecisionMark::None);
         }
-        EXPECT_TRUE(review.text.contains(QStringLiteral("\npoints left on the table: %1\n").arg(analysis.PointsLeft, 0, 'f', 2)));
+        EXPECT_TRUE(review.text.endsWith(QStringLiteral("\npoints left on the table: %1\nmistakes %2, blunders %3\n")
+                                             .arg(analysis.PointsLeft, 0, 'f', 2)
+                                             .arg(analysis.Mistakes)
+                                             .arg(analysis.Blunders)))
+            << review.text.toStdString();
     }
 }
 

@@ -88,7 +88,7 @@ void Print(std::ostream& out, const HistoryRow& row, const KeptDeal& deal, const
         }
     }
     std::snprintf(line, sizeof line, "\npoints left on the table: %.2f\n", analysis.PointsLeft);
-    out << line;
+    out << line << "mistakes " << analysis.Mistakes << ", blunders " << analysis.Blunders << '\n';
 }
 
 } // namespace
