@@ -42,23 +42,6 @@ std::string Mean(double total, int samples)
     return text;
 }
 
-HandRow HandOfBits(std::uint64_t held)
-{
-    HandRow hand;
-    int slot = 1;
-    for (int card = 1; card <= CardCount && slot <= 8; ++card)
-        if (held & Bit(card))
-            hand[slot++] = card;
-    return hand;
-}
-
-class NoLines : public LineSink {
-public:
-    void Clear() override {}
-    void Append(const std::string&) override {}
-    bool Wanted() const override { return false; }
-};
-
 struct Option {
     int card = 0;
     int pile = 0;

@@ -31,20 +31,28 @@ int PointsOf(const FastDeal& deal, int winner, int lastCard, int seat)
     return multiplier * (seat == winner ? allLeft : -deal.CardsLeft[seat]);
 }
 
+int PlayClassicTurn(FastDeal& deal, int& lastCard)
+{
+    PileRecords trial = deal.Piles;
+    const int pile = ClassicPile(deal.Held[deal.Turn], trial, deal.StartCard);
+    if (pile != 0) {
+        const int mover = deal.Turn;
+        lastCard = trial[pile].Next;
+        if (PutCard(deal, lastCard, pile))
+            return mover;
+    }
+    PassTurn(deal);
+    return 0;
+}
+
 int PlayOut(FastDeal deal, int seat)
 {
     // Every seat can always go on until someone is out: a pile's next card or an unplayed
     // card of the start rank is always in some hand. The bound only guards bad input.
     for (int step = 0; step < 200; ++step) {
-        PileRecords trial = deal.Piles;
-        const int pile = ClassicPile(deal.Held[deal.Turn], trial, deal.StartCard);
-        if (pile != 0) {
-            const int mover = deal.Turn;
-            const int card = trial[pile].Next;
-            if (PutCard(deal, card, pile))
-                return PointsOf(deal, mover, card, seat);
-        }
-        PassTurn(deal);
+        int lastCard = 0;
+        if (const int winner = PlayClassicTurn(deal, lastCard))
+            return PointsOf(deal, winner, lastCard, seat);
     }
     return 0;
 }

@@ -26,6 +26,11 @@ inline void PassTurn(FastDeal& deal) { deal.Turn = deal.Turn % 4 + 1; }
 // The settlement of a deal that `winner` has just gone out of with `lastCard`: `seat`'s points.
 int PointsOf(const FastDeal& deal, int winner, int lastCard, int seat);
 
+// One turn of the seat to move, choosing as the classic players do; the turn passes on unless
+// the card emptied the hand. Returns the seat that went out, 0 while the deal goes on;
+// `lastCard` is the card it went out with.
+int PlayClassicTurn(FastDeal& deal, int& lastCard);
+
 // Plays the deal on to its end with every seat choosing as the classic players do, from the
 // seat to move; returns `seat`'s points from the settlement.
 int PlayOut(FastDeal deal, int seat);

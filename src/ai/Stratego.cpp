@@ -81,6 +81,16 @@ std::uint64_t HeldCards(const HandRow& hand)
     return held & ~std::uint64_t{1};
 }
 
+HandRow HandOfBits(std::uint64_t held)
+{
+    HandRow hand;
+    int slot = 1;
+    for (int card = 1; card <= CardCount && slot <= 8; ++card)
+        if (held >> card & 1)
+            hand[slot++] = card;
+    return hand;
+}
+
 TrialScores ScoreTrialPiles(const PileRecords& trialPiles, const HandRow& hand, bool duringPlay)
 {
     return ScoreTrialPiles(trialPiles, HeldCards(hand), duringPlay);

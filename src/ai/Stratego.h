@@ -20,6 +20,8 @@ TrialScores ScoreTrialPiles(const PileRecords& trialPiles, const HandRow& hand, 
 // The same for a hand given as one bit per card code held (bit c for card c).
 TrialScores ScoreTrialPiles(const PileRecords& trialPiles, std::uint64_t held, bool duringPlay);
 std::uint64_t HeldCards(const HandRow& hand);
+// The other way: the cards of `held` in ascending slots from slot 1, the rest of the slots 0.
+HandRow HandOfBits(std::uint64_t held);
 
 // The hand slot holding `card`, the first if several, 0 if none. All eight slots are looked
 // at, so that where the card lies costs no mispredicted jump.

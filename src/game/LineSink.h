@@ -15,6 +15,14 @@ public:
     virtual bool Wanted() const { return true; }
 };
 
+// A sink nobody reads: a writer asked for no reasoning builds none.
+class NoLines : public LineSink {
+public:
+    void Clear() override {}
+    void Append(const std::string&) override {}
+    bool Wanted() const override { return false; }
+};
+
 // A sink that keeps every line since the last clear, for whoever reads them back.
 class KeptLines : public LineSink {
 public:
