@@ -192,6 +192,7 @@ bool DealHistory::Record(std::span<const HistoryRow> rows)
             db_.rollback();
             return Fail(error);
         }
+        lastRecorded_ = insert.lastInsertId().toLongLong();
     }
     return db_.commit() || Fail(db_.lastError());
 }

@@ -40,6 +40,8 @@ public:
     bool Record(const HistoryRow& row) { return Record(std::span(&row, 1)); }
     // Many rows in one transaction, for a history made in bulk.
     bool Record(std::span<const HistoryRow> rows);
+    // The key of the last row recorded; 0 before any.
+    std::int64_t LastRecorded() const { return lastRecorded_; }
     // What the analysis of the deal of row `id` found; a later analysis replaces it.
     bool RecordMarks(std::int64_t id, const DealMarks& marks);
     // Every row, oldest first, with its marks when analysed; empty when the history is off.
@@ -59,6 +61,7 @@ private:
     QString connection_;
     QSqlDatabase db_;
     HistoryProblem problem_ = HistoryProblem::None;
+    std::int64_t lastRecorded_ = 0;
     QString detail_;
 };
 

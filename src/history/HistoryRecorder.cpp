@@ -23,19 +23,22 @@ bool HistoryRecorder::Usable()
     return false;
 }
 
-void HistoryRecorder::Record(const DealFacts& deal, const std::string& level, const std::string& record,
-                             bool practice)
+std::optional<std::int64_t> HistoryRecorder::Record(const DealFacts& deal, const std::string& level,
+                                                    const std::string& record, bool practice)
 {
     if (!Usable())
-        return;
+        return std::nullopt;
     HistoryRow row;
     row.EndedAt = QDateTime::currentSecsSinceEpoch();
     row.Level = level;
     row.Deal = deal;
     row.Record = record;
     row.Practice = practice;
-    if (!history_->Record(row))
+    if (!history_->Record(row)) {
         Usable();
+        return std::nullopt;
+    }
+    return history_->LastRecorded();
 }
 
 DealHistory* HistoryRecorder::History()

@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kebda {
@@ -24,7 +26,9 @@ public:
 
     // `record`: what plays the deal again (a deal record); `practice`: a deal that touched no
     // scores.
-    void Record(const DealFacts& deal, const std::string& level, const std::string& record, bool practice = false);
+    // The row's key; none when the history could not take it.
+    std::optional<std::int64_t> Record(const DealFacts& deal, const std::string& level, const std::string& record,
+                                       bool practice = false);
     // The open history, or nullptr while it cannot be used.
     DealHistory* History();
 

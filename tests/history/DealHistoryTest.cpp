@@ -61,6 +61,7 @@ TEST(DealHistory, KeepsTheMarksOfAnAnalysedDealWithItsRow)
     ASSERT_TRUE(history.Open(files.Path())) << history.Detail().toStdString();
     ASSERT_TRUE(history.Record(std::vector<HistoryRow>{SampleRow(1), SampleRow(2), SampleRow(3)}));
     const std::vector<HistoryRow> rows = history.Load();
+    EXPECT_EQ(history.LastRecorded(), rows.back().Id);
     ASSERT_TRUE(history.RecordMarks(rows[1].Id, {4.5, 2, 1}));
     ASSERT_TRUE(history.RecordMarks(rows[2].Id, {9.0, 3, 3}));
     ASSERT_TRUE(history.RecordMarks(rows[2].Id, {1.25, 1, 0}));
