@@ -1,5 +1,6 @@
 #include "DealPlayer.h"
 
+#include "SeatOneAnalysis.h"
 #include "SeatOnePolicy.h"
 
 #include <algorithm>
@@ -64,8 +65,11 @@ KeptStep StepOf(const Move& move)
 } // namespace
 
 DealPlayer::DealPlayer(const PerPlayer<int>& scores, const PerPlayer<SeatLevel>& levels, int startSamples,
-                       int cardSamples, std::uint64_t seed)
-    : eros_(cardSamples, startSamples, seed)
+                       int cardSamples, std::uint64_t seed, int worlds)
+    : eros_(cardSamples, startSamples, seed), byAnalysis_(levels[1] == SeatLevel::Analysis),
+      classicComputers_(levels[2] == SeatLevel::Klasszikus && levels[3] == SeatLevel::Klasszikus &&
+                        levels[4] == SeatLevel::Klasszikus),
+      budget_{worlds, seed}
 {
     // As after start-up with a score file holding these scores.
     state_.SavedScores = scores;
@@ -98,7 +102,9 @@ DealRecord DealPlayer::PlayDeal(long long number, std::uint64_t seed, MoveWatche
             before.emplace(state_, board_);
         const std::optional<Move> tried = tryOtherSteps_ ? tries_.Before(state_, board_, view_) : std::nullopt;
         if (tried || WaitsForSeatOne(state_)) {
-            move = tried ? *tried : PlaySeatOne(state_, board_, view_);
+            move = tried         ? *tried
+                   : byAnalysis_ ? PlaySeatOneByAnalysis(state_, board_, view_, classicComputers_, budget_)
+                                 : PlaySeatOne(state_, board_, view_);
             NoteSeatOne(move, state_, record);
         } else {
             const int mover = state_.Turn;

@@ -6,6 +6,7 @@
 
 #include "SimOptions.h"
 
+#include "analysis/FairValues.h"
 #include "ai/Eros.h"
 #include "ai/Klasszikus.h"
 #include "game/Board.h"
@@ -32,7 +33,8 @@ public:
     explicit DealPlayer(const PerPlayer<int>& scores,
                         const PerPlayer<SeatLevel>& levels = {SeatLevel::Policy, SeatLevel::Klasszikus,
                                                               SeatLevel::Klasszikus, SeatLevel::Klasszikus},
-                        int startSamples = 64, int cardSamples = 8, std::uint64_t seed = 0);
+                        int startSamples = 64, int cardSamples = 8, std::uint64_t seed = 0,
+                        int worlds = FairBudget::DefaultWorlds);
 
     // The next deal, its cards shuffled from `seed`.
     DealRecord PlayDeal(long long number, std::uint64_t seed, MoveWatcher* watcher = nullptr);
@@ -57,6 +59,9 @@ public:
 private:
     Klasszikus classic_;
     Eros eros_;
+    bool byAnalysis_ = false;     // seat 1 takes the fair analysis' best option
+    bool classicComputers_ = true;
+    FairBudget budget_;
     GameState state_;
     Board board_;
     HeadlessView view_;

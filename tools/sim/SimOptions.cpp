@@ -36,8 +36,10 @@ SeatLevel ParseLevel(std::string_view name, int seat)
         return SeatLevel::Eros;
     if (name == "policy" && seat == 1)
         return SeatLevel::Policy;
+    if (name == "analysis" && seat == 1)
+        return SeatLevel::Analysis;
     throw std::invalid_argument("--levels: seat " + std::to_string(seat) + " cannot be '" + std::string(name) +
-                                "' (klasszikus, eros" + (seat == 1 ? ", policy" : "") + ")");
+                                "' (klasszikus, eros" + (seat == 1 ? ", policy, analysis" : "") + ")");
 }
 
 } // namespace
@@ -51,6 +53,8 @@ const char* NameOf(SeatLevel level)
         return "klasszikus";
     case SeatLevel::Eros:
         return "eros";
+    case SeatLevel::Analysis:
+        return "analysis";
     }
     return "";
 }
@@ -79,7 +83,8 @@ std::string ReplayCommand(const SimOptions& run, std::uint64_t dealSeed, int sta
            std::to_string(starter) + " --scores " + JoinedScores(scores) + " --levels " + JoinedLevels(run.levels) +
            " --samples " + std::to_string(run.samples) +
            (run.cardSamples > 0 ? " --card-samples " + std::to_string(run.cardSamples) : std::string()) +
-           " --seed " + std::to_string(run.seed);
+           " --seed " + std::to_string(run.seed) +
+           (run.levels[1] == SeatLevel::Analysis ? " --worlds " + std::to_string(run.worlds) : std::string());
 }
 
 SimOptions ParseOptions(int argc, const char* const* argv)
@@ -95,9 +100,14 @@ SimOptions ParseOptions(int argc, const char* const* argv)
             options.check = true;
             continue;
         }
+        if (option == "--honesty") {
+            options.honesty = true;
+            continue;
+        }
         if (option != "--deals" && option != "--seed" && option != "--scores" && option != "--csv" &&
             option != "--history" && option != "--replay" && option != "--levels" && option != "--samples" &&
-            option != "--card-samples" && option != "--jobs")
+            option != "--card-samples" && option != "--jobs" && option != "--review" && option != "--deal" &&
+            option != "--worlds")
             throw std::invalid_argument("unknown option '" + std::string(option) + "'");
         if (i + 1 >= argc)
             throw std::invalid_argument(std::string(option) + " needs a value");
@@ -133,6 +143,16 @@ SimOptions ParseOptions(int argc, const char* const* argv)
             options.jobs = ParseNumber<int>(value, option);
             if (options.jobs < 1 || options.jobs > 64)
                 throw std::invalid_argument("--jobs must be 1..64");
+        } else if (option == "--review") {
+            options.reviewFile = value;
+        } else if (option == "--deal") {
+            options.reviewDeal = ParseNumber<long long>(value, option);
+            if (options.reviewDeal < 1)
+                throw std::invalid_argument("--deal must be a deal's number in the history, 1 or more");
+        } else if (option == "--worlds") {
+            options.worlds = ParseNumber<int>(value, option);
+            if (options.worlds < 1)
+                throw std::invalid_argument("--worlds must be at least 1");
         } else if (option == "--csv") {
             options.csvFile = value;
         } else if (option == "--history") {
@@ -147,6 +167,8 @@ SimOptions ParseOptions(int argc, const char* const* argv)
             options.replay = replay;
         }
     }
+    if (options.reviewDeal != 0 && options.reviewFile.empty())
+        throw std::invalid_argument("--deal goes with --review");
     return options;
 }
 
@@ -188,6 +210,9 @@ Options:
                      policy,klasszikus,klasszikus,klasszikus. Seat 1 as klasszikus plays
                      the rule below too: it is the classic players' own judgement. As
                      eros it buys, sells and plays by the stronger player's judgement.
+                     As analysis (seat 1 only) it takes at each decision the option of
+                     the best fair value, as --review reckons it, over --worlds worlds
+                     drawn from --seed.
   --samples N        deals the stronger player samples to price the start (default
                      64), and an eighth of that (at least 1) for each card it chooses;
                      at the table it samples 5000 per card and 1500 for the start
@@ -199,6 +224,27 @@ Options:
                      play the single deal shuffled from SEED with STARTER holding the
                      start; a violation report prints the whole command that plays its
                      deal again, with the run's --seed, --levels and samples
+  --review FILE      instead of playing, review a deal of the history FILE: seat 1's
+                     decisions, each option with two values of seat 1's points of the
+                     deal: with every card in sight and seat 1 playing its best line
+                     after ("all cards"), and over worlds fitting all seat 1 saw, the
+                     passes, the auction's prices and the classic players' card
+                     choices, seat 1 going on by the classic card choice ("fair", with
+                     its standard error). An option taken at least 1 point below the
+                     best fair one, and by more than twice the standard error of the
+                     difference, is a mistake; at least 3 points, a blunder. The
+                     marked losses add up to the points left on the table. With the
+                     stronger computers the classic players stand in for them.
+  --honesty          instead of the statistics, measure the analysis over --deals deals
+                     of the classic players, seat 1 playing the rule below: the real
+                     outcome less the fair value of each option taken (mean and 99%
+                     interval), whether the value of the option taken with every card
+                     in sight ever falls below what the line scored (exit code 1 if
+                     so), and what seat 1 gains per deal by taking the best fair option
+                     instead (the same deals, mean and 99% interval)
+  --deal N           the history's deal N to review (default: the last one with a record)
+  --worlds N         worlds the fair values draw per decision (default )" +
+                                std::to_string(FairBudget::DefaultWorlds) + R"(); --seed seeds them
   --help             show this text
 
 Seat 1 plays by this rule, through the same calls as the window's buttons and drop.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/FairValues.h"
 #include "game/GameState.h"
 
 #include <algorithm>
@@ -10,8 +11,9 @@
 
 namespace kebda::sim {
 
-// Who plays a seat: seat 1's documented policy, or a computer player of either level.
-enum class SeatLevel { Policy, Klasszikus, Eros };
+// Who plays a seat: seat 1's documented policy, or a computer player of either level; or, for
+// seat 1, the fair analysis' best option at each decision.
+enum class SeatLevel { Policy, Klasszikus, Eros, Analysis };
 
 const char* NameOf(SeatLevel level);
 
@@ -33,6 +35,10 @@ struct SimOptions {
     int jobs = 1;
     bool help = false;
     std::optional<Replay> replay;
+    bool honesty = false;       // measure how far the analysis can be trusted instead of playing
+    std::string reviewFile;     // non-empty: review a deal of this history instead of playing
+    long long reviewDeal = 0;   // the history row to review; 0: the last one with a record
+    int worlds = FairBudget::DefaultWorlds;  // worlds the fair values draw per decision
 
     int SamplesPerCard() const { return cardSamples > 0 ? cardSamples : std::max(1, samples / 8); }
 };

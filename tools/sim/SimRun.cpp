@@ -73,6 +73,8 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
         out << ", levels " << JoinedLevels(options.levels);
         if (std::find(options.levels.begin(), options.levels.end(), SeatLevel::Eros) != options.levels.end())
             out << ", " << options.samples << " samples for the start, " << options.SamplesPerCard() << " per card";
+        if (options.levels[1] == SeatLevel::Analysis)
+            out << ", " << options.worlds << " worlds a decision";
     }
     out << "\n\n";
 
@@ -84,7 +86,7 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     std::vector<std::unique_ptr<DealChecker>> checkers;
     for (int j = 0; j < jobs; ++j) {
         players.push_back(std::make_unique<DealPlayer>(options.scores, options.levels, options.samples,
-                                                       options.SamplesPerCard(), options.seed));
+                                                       options.SamplesPerCard(), options.seed, options.worlds));
         players.back()->TryOtherSteps(options.check);
         // The game plays Erős with a budget and guesses of its own: its deals here could not
         // be played again there.

@@ -1,5 +1,7 @@
 // kebda-sim: plays deals headless with the game's own core and reports how they went.
 #include "SimOptions.h"
+#include "SimHonesty.h"
+#include "SimReview.h"
 #include "SimRun.h"
 
 #include <QCoreApplication>
@@ -23,5 +25,9 @@ int main(int argc, char** argv)
         PrintHelp(std::cout);
         return 0;
     }
+    if (options.honesty)
+        return RunHonesty(options, std::cout, std::cerr);
+    if (!options.reviewFile.empty())
+        return RunReview(options, std::cout, std::cerr);
     return RunSimulation(options, std::cout, std::cerr);
 }
