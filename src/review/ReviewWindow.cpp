@@ -115,6 +115,8 @@ void ReviewWindow::ShowDealTexts()
     case ReviewProblem::UnknownLevel:
     case ReviewProblem::NotPlayable: heading_->setText(tr("Ennek az osztásnak a felvétele nem játszható le újra.")); break;
     }
+    if (!note_.isEmpty())
+        heading_->setText(heading_->text() + QLatin1Char('\n') + note_);
     if (row.Deal.Abandoned)
         result_->setText(tr("Az osztás félbemaradt, elszámolás nélkül."));
     else if (deal_->Settled() && !deal_->Points().empty())
@@ -126,6 +128,7 @@ void ReviewWindow::ShowDealTexts()
 void ReviewWindow::ShowDeal(const kebda::HistoryRow& row)
 {
     deal_ = std::make_unique<ReviewedDeal>(row, makePlayers_);
+    note_.clear();
     const QSignalBlocker quiet(moves_);
     moves_->clear();
     for (const ReviewPoint& point : deal_->Points())
@@ -134,9 +137,11 @@ void ReviewWindow::ShowDeal(const kebda::HistoryRow& row)
     if (deal_->Points().empty()) {
         table_->Clear();
         practice_->setEnabled(false);
+        emit DealShown();
         return;
     }
     moves_->setCurrentRow(0);
+    emit DealShown();
     Show(0);
 }
 
@@ -167,6 +172,12 @@ void ReviewWindow::ShowPoint(int index)
 QString ReviewWindow::Heading() const
 {
     return heading_->text();
+}
+
+void ReviewWindow::SetDealNote(const QString& note)
+{
+    note_ = note;
+    ShowDealTexts();
 }
 
 QString ReviewWindow::Result() const
