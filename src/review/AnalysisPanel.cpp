@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -47,12 +48,22 @@ AnalysisPanel::AnalysisPanel(ReviewWindow& window, PlayerMaker makePlayers, cons
     noDecision_ = new QLabel;
     noDecision_->setWordWrap(true);
     layout->addWidget(noDecision_);
+    // The options beside the graph; many options scroll rather than make the window taller.
+    auto* values = new QHBoxLayout;
     tables_ = new QWidget;
     tablesLayout_ = new QVBoxLayout(tables_);
     tablesLayout_->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tables_);
+    tablesLayout_->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(tables_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setMinimumHeight(fontMetrics().height() * 9);
+    values->addWidget(scroll, 3);
     graph_ = new ResultGraph;
-    layout->addWidget(graph_);
+    values->addWidget(graph_, 2);
+    layout->addLayout(values, 1);
 
     connect(runner_, &AnalysisRunner::Finished, this, &AnalysisPanel::Take);
     connect(&window_, &ReviewWindow::DealShown, this, &AnalysisPanel::DealShown);
@@ -185,7 +196,7 @@ void AnalysisPanel::ShowPoint(int point)
     if (decisions) {
         for (const std::size_t d : *decisions) {
             auto* table = new DecisionTable(analysis_->Decisions[d]);
-            tablesLayout_->addWidget(table);
+            tablesLayout_->insertWidget(tablesLayout_->count() - 1, table);
             // Shown at once, not on the next turn of the loop: Tab and a reader find it now.
             table->show();
             // Tab goes through the tables as they stand, then to the graph.

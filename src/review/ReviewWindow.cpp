@@ -33,9 +33,11 @@ QLocale Dates()
 ReviewWindow::ReviewWindow(TablePictures pictures, PlayerMaker makePlayers, QWidget* parent)
     : QWidget(parent, Qt::Window), makePlayers_(std::move(makePlayers))
 {
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    layout->addLayout(top);
     table_ = new ReviewTable(std::move(pictures));
-    layout->addWidget(table_, 0, Qt::AlignTop);
+    top->addWidget(table_, 0, Qt::AlignTop);
 
     auto* side = new QVBoxLayout;
     heading_ = new QLabel;
@@ -55,13 +57,14 @@ ReviewWindow::ReviewWindow(TablePictures pictures, PlayerMaker makePlayers, QWid
     practice_ = new QPushButton;
     practice_->setEnabled(false);
     side->addWidget(practice_, 0, Qt::AlignLeft);
+    top->addLayout(side, 1);
+    // Below the table and the list, across both: room for a table of values beside a graph.
     values_ = new QGroupBox;
     auto* values = new QVBoxLayout(values_);
     noValues_ = new QLabel;
     noValues_->setWordWrap(true);
     values->addWidget(noValues_);
-    side->addWidget(values_);
-    layout->addLayout(side, 1);
+    layout->addWidget(values_, 1);
 
     connect(moves_, &QListWidget::currentRowChanged, this, [this](int row) { Show(row); });
     connect(practice_, &QPushButton::clicked, this, [this] {
