@@ -2,6 +2,87 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="hu">
 <context>
+    <name>AnalysisTexts</name>
+    <message numerus="yes">
+        <source>Eladod a jobb oldalinak %n pontért</source>
+        <translation>
+            <numerusform>You sell it to the right for %n point</numerusform>
+            <numerusform>You sell it to the right for %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eladod a szemben ülőnek %n pontért</source>
+        <translation>
+            <numerusform>You sell it across the table for %n point</numerusform>
+            <numerusform>You sell it across the table for %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eladod a bal oldalinak %n pontért</source>
+        <translation>
+            <numerusform>You sell it to the left for %n point</numerusform>
+            <numerusform>You sell it to the left for %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Megtartod a kezdést</source>
+        <translation>You keep the start</translation>
+    </message>
+    <message numerus="yes">
+        <source>Megveszed %n pontért</source>
+        <translation>
+            <numerusform>You buy it for %n point</numerusform>
+            <numerusform>You buy it for %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nem veszed meg</source>
+        <translation>You do not buy it</translation>
+    </message>
+    <message>
+        <source>Passz</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>%1 az %2. sorra</source>
+        <translation>%1 on pile %2</translation>
+    </message>
+    <message>
+        <source>%1 a %2. sorra</source>
+        <translation>%1 on pile %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>hiba: %n pont</source>
+        <translation>
+            <numerusform>mistake: %n point</numerusform>
+            <numerusform>mistake: %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nagy hiba: %n pont</source>
+        <translation>
+            <numerusform>blunder: %n point</numerusform>
+            <numerusform>blunder: %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>jó döntés</source>
+        <translation>good decision</translation>
+    </message>
+    <message>
+        <source>Pontok az asztalon hagyva: %1</source>
+        <translation>Points left on the table: %1</translation>
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <translation>%1 ± %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>CoreText</name>
     <message numerus="yes">
         <source> Megveszem a kezdést %n pontért!</source>
@@ -1150,6 +1231,91 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
 </source>
         <translation>kebda: --deal takes a deal number of at most nine digits.
 </translation>
+    </message>
+</context>
+<context>
+    <name>review::AnalysisPanel</name>
+    <message>
+        <source>A „Minden lap látszik” oszlop azt mutatja, mi lett volna elérhető, ha minden lapot látsz: nem hiba, ha nem azt választottad. A jelölés csak abból jön, amit tudtál.</source>
+        <translation>The “Every card in sight” column shows what was possible had you seen every card: not taking it is no fault. The marks come only from what you knew.</translation>
+    </message>
+    <message>
+        <source>A gépi játékosok az erős szinten játszottak: az értékelésben a klasszikus játékosok álltak a helyükre.</source>
+        <translation>The computer players were the strong ones: in the values the classic players stood in for them.</translation>
+    </message>
+    <message>
+        <source>Ezt a lépést nem te döntötted el.</source>
+        <translation>This move was not your decision.</translation>
+    </message>
+    <message>
+        <source>Kiértékelés</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Kiértékelés folyik…</source>
+        <translation>Analysing…</translation>
+    </message>
+    <message>
+        <source>Ez az osztás nem értékelhető ki.</source>
+        <translation>This deal cannot be analysed.</translation>
+    </message>
+</context>
+<context>
+    <name>review::DecisionTable</name>
+    <message>
+        <source>választottad</source>
+        <translation>your choice</translation>
+    </message>
+    <message>
+        <source>legjobb</source>
+        <translation>best</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Lehetőség</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Minden lap látszik</source>
+        <translation>Every card in sight</translation>
+    </message>
+    <message>
+        <source>Amit tudtál</source>
+        <translation>What you knew</translation>
+    </message>
+    <message>
+        <source>Lehetőségek: %1</source>
+        <translation>Options: %1</translation>
+    </message>
+</context>
+<context>
+    <name>review::ResultGraph</name>
+    <message>
+        <source>Az osztás várható eredménye</source>
+        <translation>Expected result of the deal</translation>
+    </message>
+    <message>
+        <source>Nincs még kiértékelés.</source>
+        <translation>No analysis yet.</translation>
+    </message>
+    <message>
+        <source>%1. döntés: %2, legjobb %3</source>
+        <translation>decision %1: %2, best %3</translation>
+    </message>
+    <message>
+        <source>Döntésenként a játszott és a legjobb út várható eredménye pontban. %1.</source>
+        <translation>Expected points of the line played and of the best line, decision by decision. %1.</translation>
+    </message>
+    <message>
+        <source>játszott</source>
+        <translation>played</translation>
+    </message>
+    <message>
+        <source>legjobb</source>
+        <translation>best</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "game/NewDeal.h"
 #include "game/Piles.h"
 #include "game/TurnEngine.h"
+#include "review/AnalysisPanel.h"
 #include "review/ReviewWindow.h"
 #include "statistics/StatisticsWindow.h"
 #include "toolkit/Zoom.h"
@@ -200,7 +201,8 @@ void TForm1::ShowReview(const kebda::HistoryRow& row)
             const std::optional<PlayerLevel> known = LevelOfValue(QString::fromStdString(level));
             return known ? MakeComputerPlayer(*known) : nullptr;
         };
-        review_ = new review::ReviewWindow(std::move(pictures), std::move(players), this);
+        review_ = new review::ReviewWindow(std::move(pictures), players, this);
+        new review::AnalysisPanel(*review_, std::move(players));
         review_->setAttribute(Qt::WA_DeleteOnClose);
         connect(review_, &review::ReviewWindow::PracticeRequested, this,
                 [this](const kebda::KeptDeal& deal) { PlayPractice(deal); });

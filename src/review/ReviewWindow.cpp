@@ -36,9 +36,11 @@ QLocale Dates()
 ReviewWindow::ReviewWindow(TablePictures pictures, PlayerMaker makePlayers, QWidget* parent)
     : QWidget(parent, Qt::Window), makePlayers_(std::move(makePlayers))
 {
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    layout->addLayout(top);
     table_ = new ReviewTable(std::move(pictures));
-    layout->addWidget(table_, 0, Qt::AlignTop);
+    top->addWidget(table_, 0, Qt::AlignTop);
 
     auto* side = new QVBoxLayout;
     heading_ = new QLabel;
@@ -58,13 +60,14 @@ ReviewWindow::ReviewWindow(TablePictures pictures, PlayerMaker makePlayers, QWid
     practice_ = new QPushButton;
     practice_->setEnabled(false);
     side->addWidget(practice_, 0, Qt::AlignLeft);
+    top->addLayout(side, 1);
+    // Below the table and the list, across both: room for a table of values beside a graph.
     values_ = new QGroupBox;
     auto* values = new QVBoxLayout(values_);
     noValues_ = new QLabel;
     noValues_->setWordWrap(true);
     values->addWidget(noValues_);
-    side->addWidget(values_);
-    layout->addLayout(side, 1);
+    layout->addWidget(values_, 1);
 
     connect(moves_, &QListWidget::currentRowChanged, this, [this](int row) { Show(row); });
     connect(practice_, &QPushButton::clicked, this, [this] {
@@ -121,6 +124,8 @@ void ReviewWindow::ShowDealTexts()
     case ReviewProblem::UnknownLevel:
     case ReviewProblem::NotPlayable: heading_->setText(tr("Ennek az osztásnak a felvétele nem játszható le újra.")); break;
     }
+    if (!note_.isEmpty())
+        heading_->setText(heading_->text() + QLatin1Char('\n') + note_);
     if (row.Deal.Abandoned)
         result_->setText(tr("Az osztás félbemaradt, elszámolás nélkül."));
     else if (deal_->Settled() && !deal_->Points().empty())
@@ -132,6 +137,7 @@ void ReviewWindow::ShowDealTexts()
 void ReviewWindow::ShowDeal(const kebda::HistoryRow& row)
 {
     deal_ = std::make_unique<ReviewedDeal>(row, makePlayers_);
+    note_.clear();
     const QSignalBlocker quiet(moves_);
     moves_->clear();
     for (const ReviewPoint& point : deal_->Points())
@@ -140,9 +146,11 @@ void ReviewWindow::ShowDeal(const kebda::HistoryRow& row)
     if (deal_->Points().empty()) {
         table_->Clear();
         practice_->setEnabled(false);
+        emit DealShown();
         return;
     }
     moves_->setCurrentRow(0);
+    emit DealShown();
     Show(0);
 }
 
@@ -173,6 +181,12 @@ void ReviewWindow::ShowPoint(int index)
 QString ReviewWindow::Heading() const
 {
     return heading_->text();
+}
+
+void ReviewWindow::SetDealNote(const QString& note)
+{
+    note_ = note;
+    ShowDealTexts();
 }
 
 QString ReviewWindow::Result() const

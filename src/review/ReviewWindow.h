@@ -41,6 +41,8 @@ public:
     QListWidget& Moves() const { return *moves_; }
     // What stands above the list: the deal's time, or why it cannot be shown.
     QString Heading() const;
+    // A line under the heading about the deal shown, until another deal is shown.
+    void SetDealNote(const QString& note);
     // The deal's outcome, below the list.
     QString Result() const;
     // The place for what seat 1's choices were worth at the point shown: a line that says
@@ -54,6 +56,8 @@ public:
     static QString NothingToReviewText();
 
 signals:
+    // A deal is shown anew: another one, or the same in another language.
+    void DealShown();
     // The table now shows `index` of the deal's points.
     void PointShown(int index);
     // The player wants to play the deal on from the point shown: its steps up to there.
@@ -76,6 +80,7 @@ private:
     std::unique_ptr<ReviewedDeal> deal_;
     ReviewTable* table_;
     QLabel* heading_;
+    QString note_;
     QLabel* movesLabel_;
     QListWidget* moves_;
     QLabel* result_;

@@ -1,0 +1,82 @@
+#include "review/DecisionTable.h"
+
+#include "review/AnalysisTexts.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace review {
+
+QString DecisionTable::OptionLine(const kebda::DecisionAnalysis& decision, int option)
+{
+    QStringList marks;
+    if (option == decision.Taken)
+        marks << tr("választottad");
+    if (option == decision.BestFair)
+        marks << tr("legjobb");
+    const QString text = OptionText(decision.Options[std::size_t(option)].Option);
+    return marks.isEmpty() ? text : tr("%1 (%2)").arg(text, marks.join(QStringLiteral(", ")));
+}
+
+DecisionTable::DecisionTable(const kebda::DecisionAnalysis& decision, QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    verdict_ = new QLabel(MarkText(decision.Mark, decision.Loss));
+    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (decision.Mark != kebda::DecisionMark::None) {
+        QFont bold = verdict_->font();
+        bold.setBold(true);
+        verdict_->setFont(bold);
+    }
+    layout->addWidget(verdict_);
+
+    const int rows = int(decision.Options.size());
+    options_ = new QTableWidget(rows, 3);
+    options_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows go through the cells, Tab on to the next control.
+    options_->setTabKeyNavigation(false);
+    options_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    options_->setSelectionMode(QAbstractItemView::SingleSelection);
+    options_->setWordWrap(false);
+    options_->verticalHeader()->hide();
+    options_->setHorizontalHeaderLabels({tr("Lehetőség"), tr("Minden lap látszik"), tr("Amit tudtál")});
+    options_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    options_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    options_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    options_->setAccessibleName(tr("Lehetőségek: %1").arg(verdict_->text()));
+    for (int row = 0; row < rows; ++row) {
+        const kebda::OptionAnalysis& option = decision.Options[std::size_t(row)];
+        auto* name = new QTableWidgetItem(OptionLine(decision, row));
+        auto* allCards = new QTableWidgetItem(QString::number(option.AllCards));
+        auto* fair = new QTableWidgetItem(FairText(option.Fair));
+        allCards->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        fair->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont marked = name->font();
+        marked.setBold(row == decision.BestFair);
+        name->setFont(marked);
+        fair->setFont(marked);
+        options_->setItem(row, 0, name);
+        options_->setItem(row, 1, allCards);
+        options_->setItem(row, 2, fair);
+    }
+    options_->setCurrentCell(decision.Taken, 0);
+    // As tall as its rows: the box scrolls, not each table.
+    options_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    options_->resizeRowsToContents();
+    int height = options_->horizontalHeader()->sizeHint().height() + 2 * options_->frameWidth();
+    for (int row = 0; row < rows; ++row)
+        height += options_->rowHeight(row);
+    options_->setFixedHeight(height);
+    layout->addWidget(options_);
+}
+
+QString DecisionTable::Verdict() const
+{
+    return verdict_->text();
+}
+
+} // namespace review
