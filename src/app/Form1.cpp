@@ -1,5 +1,7 @@
 #include "app/Form1.h"
 
+#include "app/DealMarking.h"
+
 #include "app/Resources.h"
 #include "app/ScoreFileLock.h"
 #include "app/TablePace.h"
@@ -241,6 +243,11 @@ void TForm1::InitGame()
         historyPath, [this, historyPath](kebda::HistoryProblem problem, const QString& detail) {
             storage_.HistoryUnusable(historyPath, problem, detail);
         });
+    marking_ = new DealMarking(MakeComputerPlayerOf, [this] { return history_->History(); }, this);
+    connect(marking_, &DealMarking::Marked, this, [this] {
+        if (statistics_ && statistics_->isVisible())
+            statistics_->Reload();
+    });
     // The help is built into the program, so it is always found.
     S.HelpFound = true;
 
@@ -476,7 +483,12 @@ void TForm1::DealEnded(const kebda::DealFacts& deal)
     if (history_ && !savingOff_) {
         if (!deal.Abandoned)
             WidenSettlementForTests();
-        history_->Record(deal, LevelValue(dealLevel_).toStdString(), record, practice_.has_value());
+        const std::optional<std::int64_t> row =
+            history_->Record(deal, LevelValue(dealLevel_).toStdString(), record, practice_.has_value());
+        // Only a settled deal that counts is marked: the statistics show no other.
+        if (row && !deal.Abandoned && !practice_)
+            if (std::optional<kebda::KeptDeal> played = kebda::ParseDealRecord(record))
+                marking_->Add(*row, std::move(*played));
         if (statistics_ && statistics_->isVisible())
             statistics_->Reload();
     }

@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 
+class DealMarking;
 class MemoLines;
 class ScoreFileLock;
 
@@ -256,6 +257,7 @@ private:
     bool closed_ = false;
     QPointer<StatisticsWindow> statistics_;
     QPointer<review::ReviewWindow> review_;
+    DealMarking* marking_ = nullptr;  // the analysis of each settled deal, for the statistics
     std::unique_ptr<kebda::ComputerPlayer> players_;  // decides for seats 2..4 and advises seat 1
     PlayerLevel levelInPlay_ = PlayerLevel::Klasszikus;
     PlayerLevel dealLevel_ = PlayerLevel::Klasszikus;  // what the deal on the table was dealt with

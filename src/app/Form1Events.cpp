@@ -197,12 +197,8 @@ void TForm1::ShowReview(const kebda::HistoryRow& row)
 {
     if (!review_) {
         review::TablePictures pictures{CardPicture, [](const QString& name, int scale) { return ResourcePicture(name, scale); }};
-        review::PlayerMaker players = [](const std::string& level) -> std::unique_ptr<kebda::ComputerPlayer> {
-            const std::optional<PlayerLevel> known = LevelOfValue(QString::fromStdString(level));
-            return known ? MakeComputerPlayer(*known) : nullptr;
-        };
-        review_ = new review::ReviewWindow(std::move(pictures), players, this);
-        new review::AnalysisPanel(*review_, std::move(players));
+        review_ = new review::ReviewWindow(std::move(pictures), MakeComputerPlayerOf, this);
+        new review::AnalysisPanel(*review_, MakeComputerPlayerOf);
         review_->setAttribute(Qt::WA_DeleteOnClose);
         connect(review_, &review::ReviewWindow::PracticeRequested, this,
                 [this](const kebda::KeptDeal& deal) { PlayPractice(deal); });

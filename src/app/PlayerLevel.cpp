@@ -52,3 +52,9 @@ std::unique_ptr<kebda::ComputerPlayer> MakeComputerPlayer(PlayerLevel level)
         return std::make_unique<kebda::Eros>();
     return std::make_unique<kebda::Klasszikus>();
 }
+
+std::unique_ptr<kebda::ComputerPlayer> MakeComputerPlayerOf(const std::string& level)
+{
+    const std::optional<PlayerLevel> known = LevelOfValue(QString::fromStdString(level));
+    return known ? MakeComputerPlayer(*known) : nullptr;
+}

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 // How strongly the computer players play; remembered in the preferences ("players/level").
 enum class PlayerLevel { Klasszikus, Eros };
@@ -22,3 +23,5 @@ std::optional<PlayerLevel> LevelOfValue(const QString& value);
 QString LevelName(PlayerLevel level);
 
 std::unique_ptr<kebda::ComputerPlayer> MakeComputerPlayer(PlayerLevel level);
+// The same for a level as the history names it; none for a name not known.
+std::unique_ptr<kebda::ComputerPlayer> MakeComputerPlayerOf(const std::string& level);

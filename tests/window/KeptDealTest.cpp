@@ -442,3 +442,27 @@ TEST_F(KeptDeal, PracticeLeavesTheScoreFileAloneAndF2GoesBackToTheScoresThatCoun
     EXPECT_TRUE(rows[2].Practice && rows[2].Deal.Abandoned) << "the practice left by F2";
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
+
+// A settled deal is analysed in the background while play goes on, and what the analysis found
+// joins its row; an abandoned deal is not analysed.
+TEST_F(KeptDeal, ASettledDealIsAnalysedInTheBackgroundAndItsMarksKept)
+{
+    const fs::path folder = fs::path(dir.path().toStdString()) / "marks";
+    TForm1& f = OpenIn(folder, 3);
+    f.NewGame();
+    PlayUntil(f, Moments[0], [](const kebda::GameState&) { return false; });
+    ASSERT_TRUE(f.S.GameOver);
+    f.NewGame();
+    f.NewGame();  // the second deal abandoned
+    std::vector<kebda::HistoryRow> rows;
+    for (int wait = 0; wait < 300 && !(rows.size() == 2 && rows[0].Marks); ++wait) {
+        QTest::qWait(100);
+        rows = RowsIn(folder);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(rows[0].Marks) << "the settled deal's analysis never came";
+    // Each mistake lost a point at least, each blunder three.
+    EXPECT_GE(rows[0].Marks->PointsLeft, rows[0].Marks->Mistakes + 3.0 * rows[0].Marks->Blunders);
+    EXPECT_FALSE(rows[1].Marks);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
