@@ -1236,8 +1236,8 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
 <context>
     <name>review::AnalysisPanel</name>
     <message>
-        <source>A „Minden lap látszik” oszlop azt mutatja, mi lett volna elérhető, ha minden lapot látsz: nem hiba, ha nem azt választottad. A jelölés csak abból jön, amit tudtál.</source>
-        <translation>The “Every card in sight” column shows what was possible had you seen every card: not taking it is no fault. The marks come only from what you knew.</translation>
+        <source>„Minden lap látszik”: ami elérhető volt, nem hiba. A jelölés csak abból jön, amit tudtál.</source>
+        <translation>“Every card in sight”: what was possible, no fault. The marks come only from what you knew.</translation>
     </message>
     <message>
         <source>A gépi játékosok az erős szinten játszottak: az értékelésben a klasszikus játékosok álltak a helyükre.</source>

@@ -9,9 +9,11 @@
 #include "toolkit/SpokenLine.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -35,10 +37,11 @@ AnalysisPanel::AnalysisPanel(ReviewWindow& window, PlayerMaker makePlayers, cons
     status_->setWordWrap(true);
     working->addWidget(status_, 1);
     working->addWidget(progress_, 1);
-    layout->addLayout(working);
+    // The move shown beside the bar: one line less under a table twice its size.
     spoken_ = new toolkit::SpokenLine;
     spoken_->setWordWrap(true);
-    layout->addWidget(spoken_);
+    working->insertWidget(0, spoken_, 2);
+    layout->addLayout(working);
     explanation_ = new QLabel;
     explanation_->setWordWrap(true);
     layout->addWidget(explanation_);
@@ -59,7 +62,8 @@ AnalysisPanel::AnalysisPanel(ReviewWindow& window, PlayerMaker makePlayers, cons
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setMinimumHeight(fontMetrics().height() * 9);
+    // A few lines at the least: at twice the size the table leaves little of the screen.
+    scroll->setMinimumHeight(fontMetrics().height() * 4);
     values->addWidget(scroll, 3);
     graph_ = new ResultGraph;
     values->addWidget(graph_, 2);
@@ -109,8 +113,7 @@ QString AnalysisPanel::Status() const
 
 void AnalysisPanel::ShowTexts()
 {
-    explanation_->setText(tr("A „Minden lap látszik” oszlop azt mutatja, mi lett volna elérhető, ha minden lapot látsz: "
-                             "nem hiba, ha nem azt választottad. A jelölés csak abból jön, amit tudtál."));
+    explanation_->setText(tr("„Minden lap látszik”: ami elérhető volt, nem hiba. A jelölés csak abból jön, amit tudtál."));
     standIn_->setText(tr("A gépi játékosok az erős szinten játszottak: az értékelésben a klasszikus játékosok álltak a helyükre."));
     noDecision_->setText(tr("Ezt a lépést nem te döntötted el."));
     progress_->setAccessibleName(tr("Kiértékelés"));
@@ -195,7 +198,8 @@ void AnalysisPanel::ShowPoint(int point)
     int current = -1;
     if (decisions) {
         for (const std::size_t d : *decisions) {
-            auto* table = new DecisionTable(analysis_->Decisions[d]);
+            // Made in its place, so that it sizes its rows in the window's font.
+            auto* table = new DecisionTable(analysis_->Decisions[d], tables_);
             tablesLayout_->insertWidget(tablesLayout_->count() - 1, table);
             // Shown at once, not on the next turn of the loop: Tab and a reader find it now.
             table->show();
@@ -205,6 +209,7 @@ void AnalysisPanel::ShowPoint(int point)
         }
     }
     graph_->SetCurrent(current);
+    FitWindow();
     // Said only when the list is not heard already: a reader speaks the list's new line itself.
     const QListWidgetItem* line = window_.Moves().item(point);
     const QString move = line ? line->text() : QString();
@@ -212,6 +217,18 @@ void AnalysisPanel::ShowPoint(int point)
         spoken_->Show(move);
     else
         spoken_->Say(move);
+}
+
+void AnalysisPanel::FitWindow()
+{
+    // The window grows when the values need more room than it has, never past the screen;
+    // it does not shrink under the player's hands.
+    window_.layout()->activate();
+    int needed = window_.sizeHint().height();
+    if (const QScreen* screen = window_.screen())
+        needed = std::min(needed, screen->availableGeometry().height());
+    if (window_.height() < needed)
+        window_.resize(window_.width(), needed);
 }
 
 void AnalysisPanel::changeEvent(QEvent* event)

@@ -68,6 +68,7 @@ private:
     // The marks in the list and the note in the heading.
     void MarkMoves();
     void ShowPoint(int point);
+    void FitWindow();
 
     ReviewWindow& window_;
     kebda::FairBudget budget_;

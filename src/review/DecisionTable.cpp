@@ -35,7 +35,8 @@ DecisionTable::DecisionTable(const kebda::DecisionAnalysis& decision, QWidget* p
     layout->addWidget(verdict_);
 
     const int rows = int(decision.Options.size());
-    options_ = new QTableWidget(rows, 3);
+    // A child from the start: it measures its rows in the window's font.
+    options_ = new QTableWidget(rows, 3, this);
     options_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The arrows go through the cells, Tab on to the next control.
     options_->setTabKeyNavigation(false);

@@ -33,7 +33,7 @@ QSize ResultGraph::sizeHint() const
 
 QSize ResultGraph::minimumSizeHint() const
 {
-    return {fontMetrics().averageCharWidth() * 20, fontMetrics().height() * 5};
+    return {fontMetrics().averageCharWidth() * 20, fontMetrics().height() * 3};
 }
 
 void ResultGraph::SetSeries(std::vector<kebda::ResultPoint> series)
