@@ -18,7 +18,7 @@ namespace review {
 namespace {
 
 // The controls of the game's table that show a deal, where the game's window puts them.
-constexpr QRect PilePlaces[] = {{120, 122, 81, 131}, {223, 122, 81, 131}, {326, 122, 81, 131}, {428, 122, 81, 131}};
+constexpr QSize PileSize{81, 131};
 constexpr QRect SmilePlaces[] = {{306, 266, 20, 20}, {530, 160, 20, 20}, {306, 80, 22, 22}, {80, 160, 20, 20}};
 constexpr QRect ArrowPlaces[] = {{300, 264, 32, 32}, {530, 160, 32, 32}, {300, 77, 32, 32}, {70, 160, 32, 32}};
 constexpr QRect ScorePlaces[] = {{342, 268, 43, 26}, {522, 193, 43, 26}, {240, 82, 43, 26}, {65, 193, 43, 26}};
@@ -34,8 +34,7 @@ ReviewTable::ReviewTable(TablePictures pictures, QWidget* parent)
     face.setStyleHint(QFont::SansSerif);
     face.setPixelSize(11);
     setFont(face);
-    for (int pile = 1; pile <= 4; ++pile)
-        state_.PilePos[pile] = {PilePlaces[pile - 1].top(), PilePlaces[pile - 1].left()};
+    state_.PilePos = PilePlaces;
     CreateControls();
     Events.Paint = [this](toolkit::Canvas& canvas) { view::OnPaint(*this, canvas); };
     Events.ScaleChanged = [this] { LoadPictures(); };
@@ -47,7 +46,9 @@ ReviewTable::~ReviewTable() = default;
 void ReviewTable::CreateControls()
 {
     for (int pile = 0; pile < 4; ++pile)
-        piles_[pile] = AddGraphic<ImageControl>(QStringLiteral("D%1").arg(pile + 1), PilePlaces[pile], true);
+        piles_[pile] = AddGraphic<ImageControl>(
+            QStringLiteral("D%1").arg(pile + 1), QRect(QPoint(PilePlaces[pile + 1].Left, PilePlaces[pile + 1].Top), PileSize),
+            true);
     for (int slot = 1; slot <= 8; ++slot)
         hand_[slot - 1] = AddGraphic<ImageControl>(
             QStringLiteral("H%1").arg(slot),

@@ -11,9 +11,6 @@ namespace review {
 
 namespace {
 
-// Where the pile images stand on the table; a doubled finish puts the logo beside the first.
-constexpr kebda::PerPlayer<kebda::TopLeft> PilePlaces{{122, 120}, {122, 223}, {122, 326}, {122, 428}};
-
 int CardsDown(const kebda::GameState& state)
 {
     int down = 0;
