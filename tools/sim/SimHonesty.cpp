@@ -86,6 +86,8 @@ int RunHonesty(const SimOptions& options, std::ostream& out, std::ostream& err)
     GroupedMean calibration;
     GroupedMean inPlay;
     GroupedMean advice;
+    GroupedMean claimed;
+    GroupedMean marked;
     long long bound = 0;
     for (long long n = 1; n <= options.deals; ++n) {
         const std::uint64_t seed = DealSeed(options.seed, n);
@@ -107,6 +109,13 @@ int RunHonesty(const SimOptions& options, std::ostream& out, std::ostream& err)
         }
         calibration.EndGroup();
         inPlay.EndGroup();
+        double lost = 0;
+        for (const DecisionAnalysis& decision : analysis.Decisions)
+            lost += decision.Loss;
+        claimed.Add(lost);
+        claimed.EndGroup();
+        marked.Add(analysis.PointsLeft);
+        marked.EndGroup();
 
         byAnalysis.SetNextStarter(starter);
         advice.Add(byAnalysis.PlayDeal(n, seed).gains[1] - played.gains[1]);
@@ -122,6 +131,8 @@ int RunHonesty(const SimOptions& options, std::ostream& out, std::ostream& err)
         << calibration.Count() << " decisions\n";
     out << "advice, seat 1 taking the best fair option less the simple policy, points per deal: " << Figure(advice)
         << '\n';
+    out << "claimed, the fair losses of the options the simple policy took, points per deal: " << Figure(claimed)
+        << "; of the marked ones only " << Figure(marked) << '\n';
     return bound == 0 ? 0 : 1;
 }
 

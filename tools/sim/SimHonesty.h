@@ -14,7 +14,8 @@ namespace kebda::sim {
 // - the bound: the value with every card in sight of the option taken is never below what
 //   the line really scored;
 // - advice: the same deal played by seat 1 taking the best fair option, less the simple
-//   policy's outcome, per deal with its 99% interval.
+//   policy's outcome, per deal with its 99% interval, beside what the analysis claimed the
+//   simple policy lost (its fair losses together, and the marked ones alone).
 // Returns 1 when the bound fails anywhere, else 0.
 int RunHonesty(const SimOptions& options, std::ostream& out, std::ostream& err);
 
