@@ -146,8 +146,15 @@ void TForm1::OnKeyDown(int key, Qt::KeyboardModifiers shift)
         AskDealNumber();
     if (key == Qt::Key_F4)
         SettingsDialog::Edit(this, [this] { ApplySavedPace(); });
-    if (const toolkit::ZoomKey zoom = toolkit::ZoomKeyOf(key, shift); zoom != toolkit::ZoomKey::None)
-        toolkit::ZoomWindow(*this, ClientArea, toolkit::NextZoom(Factor(), zoom));
+    if (const toolkit::ZoomKey zoom = toolkit::ZoomKeyOf(key, shift); zoom != toolkit::ZoomKey::None) {
+        const double next = toolkit::NextZoom(Factor(), zoom);
+        toolkit::ZoomWindow(*this, ClientArea, next);
+        // The windows beside the table keep its zoom.
+        if (statistics_)
+            statistics_->FollowZoom(next);
+        if (review_)
+            review_->FollowZoom(next);
+    }
     if (key == Qt::Key_F11)
         setWindowState(windowState() ^ Qt::WindowFullScreen);
 }

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -209,7 +208,7 @@ void AnalysisPanel::ShowPoint(int point)
         }
     }
     graph_->SetCurrent(current);
-    FitWindow();
+    window_.FitValues();
     // Said only when the list is not heard already: a reader speaks the list's new line itself.
     const QListWidgetItem* line = window_.Moves().item(point);
     const QString move = line ? line->text() : QString();
@@ -217,18 +216,6 @@ void AnalysisPanel::ShowPoint(int point)
         spoken_->Show(move);
     else
         spoken_->Say(move);
-}
-
-void AnalysisPanel::FitWindow()
-{
-    // The window grows when the values need more room than it has, never past the screen;
-    // it does not shrink under the player's hands.
-    window_.layout()->activate();
-    int needed = window_.sizeHint().height();
-    if (const QScreen* screen = window_.screen())
-        needed = std::min(needed, screen->availableGeometry().height());
-    if (window_.height() < needed)
-        window_.resize(window_.width(), needed);
 }
 
 void AnalysisPanel::changeEvent(QEvent* event)

@@ -68,7 +68,6 @@ private:
     // The marks in the list and the note in the heading.
     void MarkMoves();
     void ShowPoint(int point);
-    void FitWindow();
 
     ReviewWindow& window_;
     kebda::FairBudget budget_;

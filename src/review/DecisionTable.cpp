@@ -2,6 +2,7 @@
 
 #include "review/AnalysisTexts.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStringList>
@@ -21,17 +22,13 @@ QString DecisionTable::OptionLine(const kebda::DecisionAnalysis& decision, int o
     return marks.isEmpty() ? text : tr("%1 (%2)").arg(text, marks.join(QStringLiteral(", ")));
 }
 
-DecisionTable::DecisionTable(const kebda::DecisionAnalysis& decision, QWidget* parent) : QWidget(parent)
+DecisionTable::DecisionTable(const kebda::DecisionAnalysis& decision, QWidget* parent)
+    : QWidget(parent), best_(decision.BestFair), marked_(decision.Mark != kebda::DecisionMark::None)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     verdict_ = new QLabel(MarkText(decision.Mark, decision.Loss));
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (decision.Mark != kebda::DecisionMark::None) {
-        QFont bold = verdict_->font();
-        bold.setBold(true);
-        verdict_->setFont(bold);
-    }
     layout->addWidget(verdict_);
 
     const int rows = int(decision.Options.size());
@@ -56,10 +53,6 @@ DecisionTable::DecisionTable(const kebda::DecisionAnalysis& decision, QWidget* p
         auto* fair = new QTableWidgetItem(FairText(option.Fair));
         allCards->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         fair->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QFont marked = name->font();
-        marked.setBold(row == decision.BestFair);
-        name->setFont(marked);
-        fair->setFont(marked);
         options_->setItem(row, 0, name);
         options_->setItem(row, 1, allCards);
         options_->setItem(row, 2, fair);
@@ -67,12 +60,31 @@ DecisionTable::DecisionTable(const kebda::DecisionAnalysis& decision, QWidget* p
     options_->setCurrentCell(decision.Taken, 0);
     // As tall as its rows: the box scrolls, not each table.
     options_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(options_);
+    FitFont();
+}
+
+void DecisionTable::FitFont()
+{
+    // A font set on a part no longer follows the window's: the bold ones are set anew.
+    QFont bold = font();
+    bold.setBold(true);
+    if (marked_)
+        verdict_->setFont(bold);
+    options_->item(best_, 0)->setFont(bold);
+    options_->item(best_, 2)->setFont(bold);
     options_->resizeRowsToContents();
     int height = options_->horizontalHeader()->sizeHint().height() + 2 * options_->frameWidth();
-    for (int row = 0; row < rows; ++row)
+    for (int row = 0; row < options_->rowCount(); ++row)
         height += options_->rowHeight(row);
     options_->setFixedHeight(height);
-    layout->addWidget(options_);
+}
+
+void DecisionTable::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitFont();
 }
 
 QString DecisionTable::Verdict() const

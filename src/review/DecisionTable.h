@@ -24,7 +24,15 @@ public:
     // The option's line with its marks: "Passz (választottad, legjobb)".
     static QString OptionLine(const kebda::DecisionAnalysis& decision, int option);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The best option and a mark in bold, the table as tall as its rows, in the font of now.
+    void FitFont();
+
+    int best_;
+    bool marked_;
     QLabel* verdict_;
     QTableWidget* options_;
 };

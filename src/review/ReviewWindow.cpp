@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -202,14 +203,53 @@ void ReviewWindow::SetValuesPanel(QWidget* panel)
     panel->show();
 }
 
-void ReviewWindow::FollowZoom(qreal zoom)
+void ReviewWindow::FollowZoom(qreal zoom, QSize room)
 {
-    table_->SetZoom(zoom);
+    zoom_ = zoom;
+    room_ = room;
     setFont(toolkit::ScaledFont(QApplication::font(), zoom));
     // Room beside the table for most moves' lines whole, and for the table and the list on a
     // screen twice the table's width.
     moves_->setMinimumWidth(int(ReviewTable::TableSize.width() * zoom * 2 / 5));
+    FitTable();
     adjustSize();
+}
+
+void ReviewWindow::FitValues()
+{
+    FitTable();
+    const QSize room = room_.isEmpty() ? ScreenRoom() : room_;
+    int needed = sizeHint().height();
+    if (!room.isEmpty())
+        needed = std::min(needed, room.height());
+    if (height() < needed)
+        resize(width(), needed);
+}
+
+void ReviewWindow::FitTable()
+{
+    table_->SetZoom(zoom_);
+    ensurePolished();
+    layout()->activate();
+    const QSize room = room_.isEmpty() ? ScreenRoom() : room_;
+    // What the texts need stays; the table gives up what the room lacks.
+    const QSize over = sizeHint() - room;
+    if (room.isEmpty() || (over.width() <= 0 && over.height() <= 0))
+        return;
+    const qreal fits = std::min(zoom_ - qreal(std::max(0, over.width())) / ReviewTable::TableSize.width(),
+                                zoom_ - qreal(std::max(0, over.height())) / ReviewTable::TableSize.height());
+    table_->SetZoom(std::max<qreal>(1, fits));
+    layout()->activate();
+}
+
+QSize ReviewWindow::ScreenRoom() const
+{
+    // Before it is first shown the window's frame is unknown: its parent's stands in for it.
+    const QWidget& framed = isVisible() || !parentWidget() ? static_cast<const QWidget&>(*this) : *parentWidget()->window();
+    const QScreen* screen = framed.screen();
+    if (!screen)
+        return {};
+    return screen->availableGeometry().size() - (framed.frameGeometry().size() - framed.geometry().size());
 }
 
 bool ReviewWindow::StepKey(int key)
@@ -236,6 +276,10 @@ bool ReviewWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && StepKey(key->key()))
             return true;
+        if (const toolkit::ZoomKey zoom = toolkit::ZoomKeyOf(key->key(), key->modifiers()); zoom != toolkit::ZoomKey::None) {
+            FollowZoom(toolkit::NextZoom(zoom_, zoom));
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

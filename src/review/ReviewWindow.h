@@ -28,8 +28,12 @@ public:
 
     // Plays the deal again and shows its start; a deal that cannot be played says why.
     void ShowDeal(const kebda::HistoryRow& row);
-    // The table at the game's zoom, the texts too.
-    void FollowZoom(qreal zoom);
+    // The texts at the game's zoom, and the table too as far as the window then fits `room`
+    // (its frame included); an empty room is the free area of the screen the window is on.
+    void FollowZoom(qreal zoom, QSize room = {});
+    // The values shown have changed: the window grows to them, never past its room, the table
+    // giving way first; it does not shrink under the player's hands.
+    void FitValues();
 
     // The deal shown, none before the first.
     const ReviewedDeal* Deal() const { return deal_.get(); }
@@ -75,6 +79,13 @@ private:
     void Show(int point);
     // Left, Right, Home and End, wherever the focus is in the window; true when used.
     bool StepKey(int key);
+    // The table at the zoom, or as much smaller as the window's room needs, down to its own size.
+    void FitTable();
+    // The free area of the screen, less the frame the window will have.
+    QSize ScreenRoom() const;
+
+    qreal zoom_ = 1;
+    QSize room_;
 
     PlayerMaker makePlayers_;
     std::unique_ptr<ReviewedDeal> deal_;

@@ -12,6 +12,7 @@
 #include "review/ReviewWindow.h"
 
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
@@ -21,6 +22,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using review::AnalysisPanel;
 using review::ReviewWindow;
@@ -278,4 +281,29 @@ TEST(AnalysisTexts, SayTheOptionsAndMarksInEitherLanguage)
                           : QStringLiteral("Te, Tök nyolcas. — hiba: 3 pont"));
     }
     language::Apply(language::Language::Hungarian);
+}
+
+// Zoomed while shown, a decision's table grows with the window's font, its best option still
+// in bold, and stays as tall as its rows.
+TEST(DecisionTable, FollowsTheWindowsFont)
+{
+    const kebda::DealAnalysis analysis = AnalysedDirectly(DealWithMistakes());
+    const auto marked = std::find_if(analysis.Decisions.begin(), analysis.Decisions.end(),
+                                     [](const kebda::DecisionAnalysis& d) { return d.Mark != kebda::DecisionMark::None; });
+    ASSERT_NE(marked, analysis.Decisions.end());
+    QWidget window;
+    auto* table = new review::DecisionTable(*marked, &window);
+    window.show();
+    const int before = table->Options().height();
+    QFont larger = window.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    window.setFont(larger);
+    EXPECT_GT(table->Options().height(), before * 3 / 2);
+    const QFont best = table->Options().item(marked->BestFair, 0)->font();
+    EXPECT_TRUE(best.bold());
+    EXPECT_EQ(best.pointSizeF(), larger.pointSizeF());
+    int rows = table->Options().horizontalHeader()->height();
+    for (int row = 0; row < table->Options().rowCount(); ++row)
+        rows += table->Options().rowHeight(row);
+    EXPECT_GE(table->Options().height(), rows) << "no row hidden";
 }

@@ -5,6 +5,7 @@
 #include "language/Translation.h"
 #include "review/ReviewWindow.h"
 #include "statistics/StatisticsWindow.h"
+#include "toolkit/Zoom.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -159,4 +160,19 @@ TEST_F(ReviewKey, PractiseFromHerePlaysTheDealOnFromThePointShown)
     EXPECT_EQ(f.S.Turn, points[point].State.Turn);
     EXPECT_EQ(f.S.SavedScores, scores) << "practice counts in no score";
     EXPECT_FALSE(f.S.OpenCards);
+}
+
+TEST_F(ReviewKey, TheReviewTakesTheTablesZoomKeysAndHasItsOwn)
+{
+    Keep({PlayedDeal(11, 1)});
+    TForm1& f = Open();
+    QTest::keyClick(&f, Qt::Key_F5);
+    auto* review = f.findChild<ReviewWindow*>();
+    ASSERT_NE(review, nullptr);
+    const double larger = toolkit::NextZoom(1, toolkit::ZoomKey::In);
+    QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(review->font(), toolkit::ScaledFont(QApplication::font(), larger)) << "the table's Ctrl+Plus";
+    QTest::keyClick(&review->Moves(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(review->font(), QApplication::font()) << "the review's own Ctrl+Minus";
+    EXPECT_EQ(review->Moves().currentRow(), 0) << "a zoom key steps no move";
 }

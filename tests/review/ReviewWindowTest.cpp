@@ -3,8 +3,10 @@
 #include "app/Resources.h"
 #include "review/ReviewWindow.h"
 #include "toolkit/ImageControl.h"
+#include "toolkit/Zoom.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -18,6 +20,9 @@ using review::ReviewPoint;
 using review::ReviewWindow;
 
 namespace {
+
+// Room for the review at any zoom the tests use.
+constexpr QSize BigScreen(4000, 3000);
 
 review::TablePictures GamePictures()
 {
@@ -100,7 +105,7 @@ TEST(ReviewWindow, ShowsTheComputerHandsFaceUpAtEveryZoom)
     for (const qreal zoom : {1.0, 2.0}) {
         SCOPED_TRACE(zoom);
         ReviewWindow window(GamePictures(), PlayersOf);
-        window.FollowZoom(zoom);
+        window.FollowZoom(zoom, BigScreen);
         window.ShowDeal(row);
         window.show();
         review::ReviewTable& table = window.Table();
@@ -165,4 +170,23 @@ TEST(ReviewWindow, AValuesPanelTakesThePlaceOfTheLineThatSaysNothingIsKnown)
     window.SetValuesPanel(panel);
     EXPECT_EQ(shownLines(), QStringList{panel->text()});
     EXPECT_TRUE(window.ValuesBox().isAncestorOf(panel));
+}
+
+TEST(ReviewWindow, OnAScreenTooSmallForTheZoomTheTableGivesWayAndTheWindowFits)
+{
+    const kebda::HistoryRow row = PlayedDeal(14, 3);
+    const QSize table2x = review::ReviewTable::TableSize * 2;
+    ReviewWindow window(GamePictures(), PlayersOf);
+    window.ShowDeal(row);
+    window.FollowZoom(2, BigScreen);
+    ASSERT_EQ(window.Table().size(), table2x);
+    const QSize room(window.sizeHint().width(), window.sizeHint().height() - 120);
+    window.FollowZoom(2, room);
+    EXPECT_LE(window.sizeHint().height(), room.height());
+    EXPECT_LT(window.Table().height(), table2x.height());
+    EXPECT_GE(window.Table().height(), table2x.height() - 125) << "no more than the screen lacks";
+    EXPECT_EQ(window.font(), toolkit::ScaledFont(QApplication::font(), 2)) << "the texts keep the zoom";
+    // Back on a screen with room, the table takes the zoom again.
+    window.FollowZoom(2, BigScreen);
+    EXPECT_EQ(window.Table().size(), table2x);
 }
