@@ -36,7 +36,7 @@ DecisionAnalysis AnalyseDecision(SeatOneDecision decision, AllCardsSearch& searc
 }
 
 DealAnalysis AnalyseDeal(const KeptDeal& deal, ComputerPlayer& computers, bool classicComputers,
-                         const FairBudget& budget)
+                         const FairBudget& budget, const AnalysisProgress& progress)
 {
     DealDecisions listed = ListSeatOneDecisions(deal, computers);
     DealAnalysis analysis;
@@ -44,7 +44,12 @@ DealAnalysis AnalyseDeal(const KeptDeal& deal, ComputerPlayer& computers, bool c
     analysis.ClassicStandIn = !classicComputers;
     analysis.SeatOnePoints = listed.SeatOnePoints;
     AllCardsSearch search;
+    const std::size_t total = listed.Decisions.size();
     for (SeatOneDecision& decision : listed.Decisions) {
+        if (progress && !progress(analysis.Decisions.size(), total)) {
+            analysis.Stopped = true;
+            return analysis;
+        }
         DecisionAnalysis analysed = AnalyseDecision(std::move(decision), search, classicComputers, budget);
         if (analysed.Mark != DecisionMark::None)
             analysis.PointsLeft += analysed.Loss;
@@ -55,6 +60,8 @@ DealAnalysis AnalyseDeal(const KeptDeal& deal, ComputerPlayer& computers, bool c
             {analysed.Step, analysed.Options[static_cast<std::size_t>(analysed.Taken)].Fair.Mean, best});
         analysis.Decisions.push_back(std::move(analysed));
     }
+    if (progress)
+        progress(total, total);
     return analysis;
 }
 

@@ -10,6 +10,7 @@
 #include "game/KeptDeal.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace kebda {
@@ -47,6 +48,7 @@ struct ResultPoint {
 
 struct DealAnalysis {
     bool Replayed = false;        // every step of the record was allowed
+    bool Stopped = false;         // asked to stop, it holds only the decisions valued before
     bool ClassicStandIn = false;  // the computers were the stronger ones: the classic players stood in for them
     std::vector<DecisionAnalysis> Decisions;
     double PointsLeft = 0;        // the losses of the marked decisions together
@@ -64,11 +66,15 @@ class AllCardsSearch;
 DecisionAnalysis AnalyseDecision(SeatOneDecision decision, AllCardsSearch& search, bool classicComputers,
                                  const FairBudget& budget);
 
+// Told before each decision is valued and once all are: how many are done of how many.
+// Returning false stops the analysis there.
+using AnalysisProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
 // Replays the kept deal with `computers` at every seat, as the window does, and values every
 // option of seat 1's decisions both ways. `classicComputers`: whether they are the classic
 // players; if not, the classic players stand in for them in both values, and the fair worlds
 // honour only what is certain (the cards down and the passes).
 DealAnalysis AnalyseDeal(const KeptDeal& deal, ComputerPlayer& computers, bool classicComputers,
-                         const FairBudget& budget = {});
+                         const FairBudget& budget = {}, const AnalysisProgress& progress = {});
 
 } // namespace kebda

@@ -28,7 +28,7 @@ AnalysisPanel::AnalysisPanel(ReviewWindow& window, PlayerMaker makePlayers, cons
     layout->setContentsMargins(0, 0, 0, 0);
     auto* working = new QHBoxLayout;
     progress_ = new QProgressBar;
-    // How far a deal's analysis has come is not known: the bar only shows that it goes on.
+    // Until the first decision is counted the bar only shows that the analysis goes on.
     progress_->setRange(0, 0);
     progress_->setTextVisible(false);
     progress_->hide();
@@ -69,6 +69,10 @@ AnalysisPanel::AnalysisPanel(ReviewWindow& window, PlayerMaker makePlayers, cons
     layout->addLayout(values, 1);
 
     connect(runner_, &AnalysisRunner::Finished, this, &AnalysisPanel::Take);
+    connect(runner_, &AnalysisRunner::Progressed, this, [this](int done, int total) {
+        progress_->setRange(0, total);
+        progress_->setValue(done);
+    });
     connect(&window_, &ReviewWindow::DealShown, this, &AnalysisPanel::DealShown);
     connect(&window_, &ReviewWindow::PointShown, this, &AnalysisPanel::ShowPoint);
     ShowTexts();
@@ -139,6 +143,7 @@ void AnalysisPanel::DealShown()
         graph_->SetSeries({});
         if (playable) {
             analysedRecord_ = deal->Row().Record;
+            progress_->setRange(0, 0);
             runner_->Start(deal->Deal(), budget_);
         }
     }

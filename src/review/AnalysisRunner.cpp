@@ -15,7 +15,7 @@ AnalysisRunner::AnalysisRunner(PlayerMaker makePlayers, QObject* parent)
 {
 }
 
-// The watcher goes with the runner; a run still going finishes in the pool unheard.
+// The watcher goes with the runner; a run still going stops at its next decision, unheard.
 AnalysisRunner::~AnalysisRunner() = default;
 
 void AnalysisRunner::Forget()
@@ -23,7 +23,7 @@ void AnalysisRunner::Forget()
     if (!watcher_)
         return;
     watcher_->disconnect(this);
-    // A run not begun yet is skipped; one begun runs on unheard.
+    // A run not begun yet is skipped; one begun stops at its next decision, unheard.
     watcher_->future().cancel();
     watcher_->deleteLater();
     watcher_ = nullptr;
@@ -51,9 +51,22 @@ void AnalysisRunner::Start(const kebda::KeptDeal& deal, const kebda::FairBudget&
     watcher->setFuture(promise->future());
     promise->start();
     clock_.start();
+    connect(watcher, &QFutureWatcherBase::progressValueChanged, this, [this, watcher](int done) {
+        if (watcher == watcher_)
+            emit Progressed(done, watcher->progressMaximum());
+    });
     QThreadPool::globalInstance()->start([promise, players, deal, classic, budget] {
-        if (!promise->isCanceled())
-            promise->addResult(kebda::AnalyseDeal(deal, *players, classic, budget));
+        // A run forgotten stops at its next decision.
+        const kebda::AnalysisProgress progress = [&promise](std::size_t done, std::size_t total) {
+            promise->setProgressRange(0, int(total));
+            promise->setProgressValue(int(done));
+            return !promise->isCanceled();
+        };
+        if (!promise->isCanceled()) {
+            kebda::DealAnalysis analysis = kebda::AnalyseDeal(deal, *players, classic, budget, progress);
+            if (!analysis.Stopped)
+                promise->addResult(std::move(analysis));
+        }
         promise->finish();
     });
 }

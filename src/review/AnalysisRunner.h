@@ -13,9 +13,9 @@ namespace review {
 
 // Analyses a deal in the pool's threads, with computer players of its own, so that the
 // window keeps answering; the result comes back in the window's thread. A deal that follows
-// before the last is done makes the last one's result be dropped: the analysis cannot stop
-// half-way, but nothing waits for it, and it writes nowhere but into its own copy. The pool
-// outlives every window and waits for it at the program's end.
+// before the last is done stops the last one at its next decision, its result dropped:
+// nothing waits for it, and it writes nowhere but into its own copy. The pool outlives every
+// window and waits for it at the program's end.
 class AnalysisRunner : public QObject {
     Q_OBJECT
 
@@ -32,6 +32,8 @@ public:
     qint64 LastMilliseconds() const { return lastMilliseconds_; }
 
 signals:
+    // Decisions valued so far, of how many the deal has.
+    void Progressed(int done, int total);
     void Finished(const kebda::DealAnalysis& analysis);
 
 private:

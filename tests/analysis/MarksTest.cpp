@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace kebda {
 namespace {
 
@@ -84,6 +87,32 @@ TEST(DealAnalysis, SaysWhenTheClassicPlayersStandIn)
         for (const DecisionAnalysis& decision : analysis.Decisions)
             EXPECT_FALSE(decision.Relaxed);
     }
+}
+
+// The analysis tells how far it has come before each decision and at the end, and a "no"
+// stops it there with the decisions valued so far, as a run would have valued them.
+TEST(DealAnalysis, TellsItsProgressAndStopsWhenTold)
+{
+    Klasszikus classic;
+    const PlayedDeal played = PlayDeal(900, 0, classic, [](int count, int n) { return (n * 5 + 1) % count; });
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    const DealAnalysis whole = AnalyseDeal(played.Deal, classic, true, {100, 1}, [&](std::size_t done, std::size_t total) {
+        told.emplace_back(done, total);
+        return true;
+    });
+    const std::size_t total = whole.Decisions.size();
+    ASSERT_GT(total, 3u);
+    EXPECT_FALSE(whole.Stopped);
+    ASSERT_EQ(told.size(), total + 1);
+    for (std::size_t n = 0; n <= total; ++n)
+        EXPECT_EQ(told[n], std::make_pair(n, total));
+
+    const DealAnalysis stopped = AnalyseDeal(played.Deal, classic, true, {100, 1},
+                                             [](std::size_t done, std::size_t) { return done < 2; });
+    EXPECT_TRUE(stopped.Stopped);
+    ASSERT_EQ(stopped.Decisions.size(), 2u);
+    for (std::size_t d = 0; d < 2; ++d)
+        EXPECT_EQ(stopped.Decisions[d].Options[0].Fair.Mean, whole.Decisions[d].Options[0].Fair.Mean);
 }
 
 } // namespace

@@ -145,11 +145,22 @@ TEST(AnalysisRunner, DeliversWhileTheEventLoopTurns)
     QObject::connect(&ticks, &QTimer::timeout, [&] { tickedWhileRunning = tickedWhileRunning || runner.Running(); });
     ticks.start(5);
     QSignalSpy finished(&runner, &review::AnalysisRunner::Finished);
+    QSignalSpy progressed(&runner, &review::AnalysisRunner::Progressed);
     runner.Start(*kebda::ParseDealRecord(row.Record), Quick);
     ASSERT_TRUE(finished.wait(60'000));
     EXPECT_TRUE(tickedWhileRunning);
     const auto analysis = finished.front().front().value<kebda::DealAnalysis>();
-    EXPECT_EQ(analysis.Decisions.size(), AnalysedDirectly(row).Decisions.size());
+    const int decisions = int(AnalysedDirectly(row).Decisions.size());
+    EXPECT_EQ(int(analysis.Decisions.size()), decisions);
+    // How far it came, counted in decisions, up to the whole deal.
+    ASSERT_FALSE(progressed.isEmpty());
+    int last = 0;
+    for (const QList<QVariant>& told : progressed) {
+        EXPECT_GE(told[0].toInt(), last);
+        EXPECT_EQ(told[1].toInt(), decisions);
+        last = told[0].toInt();
+    }
+    EXPECT_EQ(last, decisions);
 }
 
 // Another deal shown while one is analysed drops the first run: what comes is the second
