@@ -1,5 +1,6 @@
 // Which handler each event of the window and its controls runs.
 #include "app/Form1.h"
+#include "app/DealMarking.h"
 #include "app/Resources.h"
 #include "app/SettingsDialog.h"
 #include "game/Auction.h"
@@ -172,6 +173,8 @@ void TForm1::ShowStatistics()
     kebda::DealHistory* history = HistoryOrWhyNot();
     if (!history)
         return;
+    // Older deals get their marks while the window is open: it shows them as they come.
+    marking_->CatchUp();
     if (statistics_) {
         statistics_->Reload();
     } else {

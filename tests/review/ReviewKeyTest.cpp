@@ -176,3 +176,31 @@ TEST_F(ReviewKey, TheReviewTakesTheTablesZoomKeysAndHasItsOwn)
     EXPECT_EQ(review->font(), QApplication::font()) << "the review's own Ctrl+Minus";
     EXPECT_EQ(review->Moves().currentRow(), 0) << "a zoom key steps no move";
 }
+
+// Deals recorded before this run and never marked (from before marking, or still waiting when
+// the last run ended) are analysed once the statistics open; practice, abandoned and
+// unrecorded deals are not.
+TEST_F(ReviewKey, TheStatisticsCatchUpTheMarksOfOlderDeals)
+{
+    kebda::HistoryRow practice = PlayedDeal(12, 2);
+    practice.Practice = true;
+    kebda::HistoryRow abandoned = PlayedDeal(13, 3);
+    abandoned.Deal.Abandoned = true;
+    const kebda::HistoryRow played = PlayedDeal(11, 1);
+    Keep({played, practice, abandoned, Unrecorded(played, 1'700'000'300)});
+    TForm1& f = Open();
+    QTest::keyClick(&f, Qt::Key_F3);
+    kebda::DealHistory history;
+    ASSERT_TRUE(history.Open(dir.filePath(QStringLiteral("Kebda.db"))));
+    std::vector<kebda::HistoryRow> rows = history.Load();
+    for (int wait = 0; wait < 300 && !rows.front().Marks; ++wait) {
+        QTest::qWait(100);
+        rows = history.Load();
+    }
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(rows[0].Marks) << "the older deal's analysis never came";
+    QTest::qWait(300);
+    rows = history.Load();
+    for (std::size_t row = 1; row < rows.size(); ++row)
+        EXPECT_FALSE(rows[row].Marks) << "row " << row;
+}
