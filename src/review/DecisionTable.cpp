@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QStringList>
 #include <QTableWidget>
@@ -23,7 +24,7 @@ QString DecisionTable::OptionLine(const kebda::DecisionAnalysis& decision, int o
 }
 
 DecisionTable::DecisionTable(const kebda::DecisionAnalysis& decision, QWidget* parent)
-    : QWidget(parent), best_(decision.BestFair), marked_(decision.Mark != kebda::DecisionMark::None)
+    : QWidget(parent), best_(decision.BestFair), taken_(decision.Taken), marked_(decision.Mark != kebda::DecisionMark::None)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -57,7 +58,12 @@ DecisionTable::DecisionTable(const kebda::DecisionAnalysis& decision, QWidget* p
         options_->setItem(row, 1, allCards);
         options_->setItem(row, 2, fair);
     }
-    options_->setCurrentCell(decision.Taken, 0);
+    // The option taken is marked, and is the table's current cell only once the table has the
+    // focus: a table tells a reader of a new current cell as if it had the focus, and the
+    // reader would say the cell instead of the move just stepped to.
+    options_->selectionModel()->select(options_->model()->index(decision.Taken, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    options_->installEventFilter(this);
     // As tall as its rows: the box scrolls, not each table.
     options_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(options_);
@@ -78,6 +84,13 @@ void DecisionTable::FitFont()
     for (int row = 0; row < options_->rowCount(); ++row)
         height += options_->rowHeight(row);
     options_->setFixedHeight(height);
+}
+
+bool DecisionTable::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == options_ && event->type() == QEvent::FocusIn && !options_->currentIndex().isValid())
+        options_->setCurrentCell(taken_, 0);
+    return QWidget::eventFilter(watched, event);
 }
 
 void DecisionTable::changeEvent(QEvent* event)

@@ -25,6 +25,7 @@ public:
     static QString OptionLine(const kebda::DecisionAnalysis& decision, int option);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -32,6 +33,7 @@ private:
     void FitFont();
 
     int best_;
+    int taken_;
     bool marked_;
     QLabel* verdict_;
     QTableWidget* options_;

@@ -7,6 +7,8 @@
 #include "toolkit/Zoom.h"
 #include "view/TableNarration.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
@@ -26,6 +28,14 @@ namespace review {
 
 namespace {
 
+// A window of its own to a screen reader, as the game's is: one it follows when it is active.
+QAccessibleInterface* FrameOf(const QString&, QObject* object)
+{
+    if (auto* window = qobject_cast<ReviewWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
 QLocale Dates()
 {
     return language::Current() == language::Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
@@ -37,6 +47,11 @@ QLocale Dates()
 ReviewWindow::ReviewWindow(TablePictures pictures, PlayerMaker makePlayers, QWidget* parent)
     : QWidget(parent, Qt::Window), makePlayers_(std::move(makePlayers))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(FrameOf);
+        return true;
+    }();
+    (void)installed;
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);

@@ -153,12 +153,15 @@ class Table:
         finally:
             bus.close_sync(None)
 
-    def start_game(self):
-        """Starts the game, or starts it again in the same folder (a deal left there goes on)."""
+    def start_game(self, prepare=None):
+        """Starts the game, or starts it again in the same folder (a deal left there goes on).
+        `prepare`, given the folder, puts files there before the game starts."""
         config = os.path.join(self.work, "config", "Kebda")
         folder = os.path.join(self.work, "scores")
         os.makedirs(config, exist_ok=True)
         os.makedirs(folder, exist_ok=True)
+        if prepare:
+            prepare(folder)
         with open(os.path.join(config, "Kebda.conf"), "w") as conf:
             conf.write("[table]\npace=gyors\n")
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=os.path.join(self.work, "config"),

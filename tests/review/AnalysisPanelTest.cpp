@@ -238,6 +238,10 @@ TEST(AnalysisPanel, KeysReachItAndSteppingSaysTheMark)
     }
     EXPECT_TRUE(reachedOptions);
     EXPECT_TRUE(reachedGraph);
+    const QTableWidget& table = review.panel->Tables().front()->Options();
+    ASSERT_GE(table.currentRow(), 0);
+    EXPECT_TRUE(table.item(table.currentRow(), 0)->text().contains(QStringLiteral("választottad")))
+        << "the table starts at the option taken";
 
     review.window.ShowPoint(marked - 1);
     review.panel->Graph().setFocus();

@@ -1,6 +1,8 @@
 // Usage: make_review_history FOLDER
-// Writes a deal history into FOLDER/Kebda.db with a few recorded deals, so that the game
-// started in FOLDER has deals to review (for looking at the review window by hand).
+// Writes a deal history into FOLDER/Kebda.db with a few recorded deals, the newest with marked
+// mistakes, so that the game started in FOLDER has deals to review (for looking at the review
+// window, by eye and by ear).
+#include "ChosenDeal.h"
 #include "PlayedDeal.h"
 
 #include "history/DealHistory.h"
@@ -28,5 +30,8 @@ int main(int argc, char** argv)
         if (!history.Record(row))
             return 1;
     }
-    return 0;
+    // Seat 1 choosing blind to its cards: a mistake and a blunder to show.
+    kebda::HistoryRow marked = ChosenDeal(901, 1, [](int count, int n) { return (n * 5 + 1) % count; });
+    marked.EndedAt = now;
+    return history.Record(marked) ? 0 : 1;
 }
