@@ -1,6 +1,7 @@
 // The window description: every control with its place, size, settings and pictures.
 #include "app/Form1.h"
 #include "app/Resources.h"
+#include "view/TablePlaces.h"
 
 using toolkit::ImageControl;
 using toolkit::LabelControl;
@@ -8,9 +9,14 @@ using toolkit::PushButton;
 
 namespace {
 
+ImageControl* Image(TForm1& form, const char* name, const QRect& place, bool visible)
+{
+    return form.AddGraphic<ImageControl>(QString::fromLatin1(name), place, visible);
+}
+
 ImageControl* Image(TForm1& form, const char* name, int left, int top, int width, int height, bool visible)
 {
-    return form.AddGraphic<ImageControl>(QString::fromLatin1(name), QRect(left, top, width, height), visible);
+    return Image(form, name, QRect(left, top, width, height), visible);
 }
 
 PushButton* Button(TForm1& form, const char* name, int left, int top, int width, int height, bool visible)
@@ -26,10 +32,10 @@ PushButton* Button(TForm1& form, const char* name, int left, int top, int width,
 
 void TForm1::CreateControls()
 {
-    DM = Image(*this, "DM", 120, 122, 81, 131, true);
-    DP = Image(*this, "DP", 223, 122, 81, 131, true);
-    DT = Image(*this, "DT", 326, 122, 81, 131, true);
-    DZ = Image(*this, "DZ", 428, 122, 81, 131, true);
+    DM = Image(*this, "DM", view::PilePlace(1), true);
+    DP = Image(*this, "DP", view::PilePlace(2), true);
+    DT = Image(*this, "DT", view::PilePlace(3), true);
+    DZ = Image(*this, "DZ", view::PilePlace(4), true);
     H1 = Image(*this, "H1", 76, 296, 81, 135, false);
     H2 = Image(*this, "H2", 158, 296, 81, 130, false);
     H3 = Image(*this, "H3", 198, 296, 81, 131, false);
@@ -37,27 +43,27 @@ void TForm1::CreateControls()
     H5 = Image(*this, "H5", 280, 296, 81, 131, false);
     H6 = Image(*this, "H6", 317, 296, 81, 130, false);
     H7 = Image(*this, "H7", 354, 296, 81, 131, false);
-    Smile1 = Image(*this, "Smile1", 306, 266, 20, 20, false);
-    Smile3 = Image(*this, "Smile3", 306, 80, 22, 22, false);
-    Smile4 = Image(*this, "Smile4", 80, 160, 20, 20, false);
-    Smile2 = Image(*this, "Smile2", 530, 160, 20, 20, false);
+    Smile1 = Image(*this, "Smile1", view::SmilePlaces[0], false);
+    Smile3 = Image(*this, "Smile3", view::SmilePlaces[2], false);
+    Smile4 = Image(*this, "Smile4", view::SmilePlaces[3], false);
+    Smile2 = Image(*this, "Smile2", view::SmilePlaces[1], false);
     H8 = Image(*this, "H8", 408, 296, 81, 131, false);
-    Arrow1 = Image(*this, "Arrow1", 300, 264, 32, 32, false);
-    Arrow3 = Image(*this, "Arrow3", 300, 77, 32, 32, false);
-    Arrow4 = Image(*this, "Arrow4", 70, 160, 32, 32, false);
-    Arrow2 = Image(*this, "Arrow2", 530, 160, 32, 32, false);
+    Arrow1 = Image(*this, "Arrow1", view::ArrowPlaces[0], false);
+    Arrow3 = Image(*this, "Arrow3", view::ArrowPlaces[2], false);
+    Arrow4 = Image(*this, "Arrow4", view::ArrowPlaces[3], false);
+    Arrow2 = Image(*this, "Arrow2", view::ArrowPlaces[1], false);
     BB = Image(*this, "BB", 488, 344, 40, 60, false);
-    PText1 = AddGraphic<LabelControl>("PText1", QRect(342, 268, 43, 26), false);
-    PText2 = AddGraphic<LabelControl>("PText2", QRect(522, 193, 43, 26), false);
-    PText3 = AddGraphic<LabelControl>("PText3", QRect(240, 82, 43, 26), false);
-    PText4 = AddGraphic<LabelControl>("PText4", QRect(65, 193, 43, 26), false);
-    KebdaImage = Image(*this, "KebdaImage", 136, 0, 178, 79, false);
+    PText1 = AddGraphic<LabelControl>("PText1", view::ScorePlaces[0], false);
+    PText2 = AddGraphic<LabelControl>("PText2", view::ScorePlaces[1], false);
+    PText3 = AddGraphic<LabelControl>("PText3", view::ScorePlaces[2], false);
+    PText4 = AddGraphic<LabelControl>("PText4", view::ScorePlaces[3], false);
+    KebdaImage = Image(*this, "KebdaImage", view::LogoPlace, false);
     HintHand = Image(*this, "HintHand", 400, 8, 19, 30, false);
     BBS = Image(*this, "BBS", 560, 360, 40, 65, false);
-    PL1 = Image(*this, "PL1", 245, 261, 40, 40, false);
-    PL2 = Image(*this, "PL2", 524, 118, 40, 40, false);
-    PL4 = Image(*this, "PL4", 66, 118, 40, 40, false);
-    PL3 = Image(*this, "PL3", 344, 76, 40, 40, false);
+    PL1 = Image(*this, "PL1", view::FramePlaces[0], false);
+    PL2 = Image(*this, "PL2", view::FramePlaces[1], false);
+    PL4 = Image(*this, "PL4", view::FramePlaces[3], false);
+    PL3 = Image(*this, "PL3", view::FramePlaces[2], false);
     UresKep = Image(*this, "UresKep", 568, 280, 40, 40, false);
     Start = Button(*this, "Start", 3, 400, 45, 45, true);
     PASS = Button(*this, "PASS", 430, 262, 80, 38, false);

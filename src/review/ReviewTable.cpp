@@ -7,6 +7,7 @@
 #include "view/HumanHand.h"
 #include "view/TableColors.h"
 #include "view/TablePainting.h"
+#include "view/TablePlaces.h"
 
 #include <cmath>
 
@@ -17,12 +18,6 @@ namespace review {
 
 namespace {
 
-// The controls of the game's table that show a deal, where the game's window puts them.
-constexpr QSize PileSize{81, 131};
-constexpr QRect SmilePlaces[] = {{306, 266, 20, 20}, {530, 160, 20, 20}, {306, 80, 22, 22}, {80, 160, 20, 20}};
-constexpr QRect ArrowPlaces[] = {{300, 264, 32, 32}, {530, 160, 32, 32}, {300, 77, 32, 32}, {70, 160, 32, 32}};
-constexpr QRect ScorePlaces[] = {{342, 268, 43, 26}, {522, 193, 43, 26}, {240, 82, 43, 26}, {65, 193, 43, 26}};
-constexpr QRect FramePlaces[] = {{245, 261, 40, 40}, {524, 118, 40, 40}, {344, 76, 40, 40}, {66, 118, 40, 40}};
 const char* const ArrowNames[] = {"ARROW_DOWN", "ARROW_RIGHT", "ARROW_UP", "ARROW_LEFT"};
 
 } // namespace
@@ -34,7 +29,7 @@ ReviewTable::ReviewTable(TablePictures pictures, QWidget* parent)
     face.setStyleHint(QFont::SansSerif);
     face.setPixelSize(11);
     setFont(face);
-    state_.PilePos = PilePlaces;
+    state_.PilePos = view::PilePlaces;
     CreateControls();
     Events.Paint = [this](toolkit::Canvas& canvas) { view::OnPaint(*this, canvas); };
     Events.ScaleChanged = [this] { LoadPictures(); };
@@ -47,36 +42,35 @@ void ReviewTable::CreateControls()
 {
     for (int pile = 0; pile < 4; ++pile)
         piles_[pile] = AddGraphic<ImageControl>(
-            QStringLiteral("D%1").arg(pile + 1), QRect(QPoint(PilePlaces[pile + 1].Left, PilePlaces[pile + 1].Top), PileSize),
-            true);
+            QStringLiteral("D%1").arg(pile + 1), view::PilePlace(pile + 1), true);
     for (int slot = 1; slot <= 8; ++slot)
         hand_[slot - 1] = AddGraphic<ImageControl>(
             QStringLiteral("H%1").arg(slot),
             QRect(view::HandSlotLeft(slot), view::HandTop, view::HandCardWidth + 1, view::HandCardHeight), false);
     for (int seat = 0; seat < 4; ++seat) {
-        smiles_[seat] = AddGraphic<ImageControl>(QStringLiteral("Smile%1").arg(seat + 1), SmilePlaces[seat], false);
+        smiles_[seat] = AddGraphic<ImageControl>(QStringLiteral("Smile%1").arg(seat + 1), view::SmilePlaces[seat], false);
         smiles_[seat]->Stretch = smiles_[seat]->Transparent = true;
         smiles_[seat]->ShowHint = true;
     }
     for (int seat = 0; seat < 4; ++seat) {
-        arrows_[seat] = AddGraphic<ImageControl>(QStringLiteral("Arrow%1").arg(seat + 1), ArrowPlaces[seat], false);
+        arrows_[seat] = AddGraphic<ImageControl>(QStringLiteral("Arrow%1").arg(seat + 1), view::ArrowPlaces[seat], false);
         arrows_[seat]->Transparent = seat != 1;
     }
     QFont scoreFont = font();
     scoreFont.setBold(true);
     for (int seat = 0; seat < 4; ++seat) {
-        LabelControl* label = AddGraphic<LabelControl>(QStringLiteral("PText%1").arg(seat + 1), ScorePlaces[seat], false);
+        LabelControl* label = AddGraphic<LabelControl>(QStringLiteral("PText%1").arg(seat + 1), view::ScorePlaces[seat], false);
         label->Background = QColor(128, 128, 0);
         label->TextColor = Qt::white;
         label->Font = scoreFont;
         label->WordWrap = true;
         scores_[seat] = label;
     }
-    logo_ = AddGraphic<ImageControl>(QStringLiteral("KebdaImage"), QRect(136, 0, 178, 79), false);
+    logo_ = AddGraphic<ImageControl>(QStringLiteral("KebdaImage"), view::LogoPlace, false);
     logo_->Transparent = true;
     // Their bevels are painted only beside a player's own picture, which a review never shows.
     for (int seat = 0; seat < 4; ++seat)
-        frames_[seat] = AddGraphic<ImageControl>(QStringLiteral("PL%1").arg(seat + 1), FramePlaces[seat], false);
+        frames_[seat] = AddGraphic<ImageControl>(QStringLiteral("PL%1").arg(seat + 1), view::FramePlaces[seat], false);
 }
 
 void ReviewTable::LoadPictures()

@@ -6,6 +6,7 @@
 #include "game/NewDeal.h"
 #include "game/ScoreSum.h"
 #include "view/TableNarration.h"
+#include "view/TablePlaces.h"
 
 namespace review {
 
@@ -92,7 +93,8 @@ void ReviewedDeal::Play()
 {
     kebda::GameState state;
     kebda::Board board;
-    state.PilePos = PilePlaces;
+    // The replay needs the piles' places: a doubled finish puts the logo beside the first.
+    state.PilePos = view::PilePlaces;
     state.Players.fill(players_.get());
     state.SavedScores = state.Scores = ScoresBefore(row_.Deal);
     state.Starter = deal_.StarterBefore;

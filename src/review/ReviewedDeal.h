@@ -17,10 +17,6 @@
 
 namespace review {
 
-// Where the pile images stand on the review's table, as on the game's; the replay needs
-// them too: a doubled finish puts the logo beside the first.
-inline constexpr kebda::PerPlayer<kebda::TopLeft> PilePlaces{{122, 120}, {122, 223}, {122, 326}, {122, 428}};
-
 // The table at one move of a deal played again: what a person would call a move, and how
 // the table stood once it was over.
 struct ReviewPoint {
