@@ -1038,10 +1038,6 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <translation>New deal.</translation>
     </message>
     <message>
-        <source> Te kezdesz.</source>
-        <translation> You start.</translation>
-    </message>
-    <message>
         <source> %1 kezd.</source>
         <translation> %1 starts.</translation>
     </message>
@@ -1086,10 +1082,6 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <translation>Hint: pass (P).</translation>
     </message>
     <message>
-        <source>, dupla pontért.</source>
-        <translation>, for double points.</translation>
-    </message>
-    <message>
         <source> Valakinek 20 alá csökkent a pontja, ezért mindenki 100 pontot kapott.</source>
         <translation> A score fell below 20, so everyone got 100 points.</translation>
     </message>
@@ -1114,18 +1106,6 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <translation>pile %1</translation>
     </message>
     <message>
-        <source>%1, %2.</source>
-        <translation>%1, %2.</translation>
-    </message>
-    <message>
-        <source>%1, %2, %3. sor.</source>
-        <translation>%1, %2, pile %3.</translation>
-    </message>
-    <message>
-        <source> %1 nyitnak.</source>
-        <translation> %1 open.</translation>
-    </message>
-    <message>
         <source>%1 passz.</source>
         <translation>%1 passes.</translation>
     </message>
@@ -1134,20 +1114,8 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source> Ajánlat nincs.</source>
-        <translation> No offers.</translation>
-    </message>
-    <message>
-        <source> Ajánlat: %1.</source>
-        <translation> Offers: %1.</translation>
-    </message>
-    <message>
         <source> Eladás: E, vagy tedd le az első lapot.</source>
         <translation> Sell: E, or put down your first card.</translation>
-    </message>
-    <message>
-        <source> A kezdés ára %1.</source>
-        <translation> The start costs %1.</translation>
     </message>
     <message>
         <source> Megveszed: V, nem: P.</source>
@@ -1170,26 +1138,6 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <translation>%1 does not take it: only %2s open an empty pile.</translation>
     </message>
     <message>
-        <source>Vége: te nyertél</source>
-        <translation>Deal over: you won</translation>
-    </message>
-    <message>
-        <source>Vége: %1 nyert</source>
-        <translation>Deal over: %1 won</translation>
-    </message>
-    <message>
-        <source> %1 %2</source>
-        <translation> %1 %2</translation>
-    </message>
-    <message>
-        <source> %1 %2: %3</source>
-        <translation> %1 %2: %3</translation>
-    </message>
-    <message>
-        <source>, a kezdésért %1: összesen %2</source>
-        <translation>, for the start %1: total %2</translation>
-    </message>
-    <message>
         <source>Lapok: %1.</source>
         <translation>Cards: %1.</translation>
     </message>
@@ -1208,6 +1156,51 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
     <message>
         <source>Kebda, %1 szint.</source>
         <translation>Kebda, %1 level.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a move: seat, card</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, %1. sor</source>
+        <translation>, pile %1</translation>
+    </message>
+    <message>
+        <source>, %1 nyitnak</source>
+        <translation>, %1 open</translation>
+    </message>
+    <message>
+        <source> Te kezdesz, ajánlat nincs.</source>
+        <translation> You start, no offers.</translation>
+    </message>
+    <message>
+        <source> Te kezdesz, ajánlat: %1.</source>
+        <translation> You start, offers: %1.</translation>
+    </message>
+    <message>
+        <source> %1 kezd, a kezdés ára %2.</source>
+        <translation> %1 starts, the start costs %2.</translation>
+    </message>
+    <message>
+        <source>%1, te jössz.</source>
+        <translation>%1, your move.</translation>
+    </message>
+    <message>
+        <source>Vége, nyertél %1</source>
+        <translation>Deal over, you won %1</translation>
+    </message>
+    <message>
+        <source>Vége, %1 nyert %2</source>
+        <translation>Deal over, %1 won %2</translation>
+    </message>
+    <message>
+        <source>, dupla pontért</source>
+        <translation>, for double points</translation>
+    </message>
+    <message>
+        <source> Kezdés: %1 %2, %3 %4.</source>
+        <translation> Start: %1 %2, %3 %4.</translation>
     </message>
 </context>
 <context>

@@ -511,9 +511,11 @@ void TableAccessibility::Sync()
     selectionAsked_ = false;
     announcedStatus_ = status;
     announcedSlot_ = slot;
-    // What happened first, then the card the selection moved to.
+    // What happened first, then the card the selection moved to. The last seat's card is
+    // held while it flies: the turn that comes with its landing goes in the same breath.
     Observe();
-    Flush();
+    if (tickTurn_ != LastSeat)
+        Flush();
     // Events only while a screen reader listens; without one, Qt would drop them anyway.
     if ((statusChanged || selected) && QAccessible::isActive())
         Announce(statusChanged, selected);
@@ -555,8 +557,12 @@ void TableAccessibility::Observe()
         Tell(PassText(1));
     if (inPlay && now.turn == 1 && was.passEnabled && !now.passEnabled)
         Tell(PassRefusedText());
-    if (inPlay && now.turn == 1 && was.turn != 1)
-        Tell(YourMoveText());
+    if (inPlay && now.turn == 1 && was.turn != 1) {
+        if (pending_.empty())
+            Tell(YourMoveText());
+        else
+            pending_.back() = ThenYourMoveText(pending_.back());
+    }
 }
 
 void TableAccessibility::Tell(const QString& sentence)
@@ -664,7 +670,9 @@ void TableAccessibility::WindowActivated(const QString& level)
             parts << TurnText(form_);
         text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + parts.join(u' ');
     } else if (!text.isEmpty() && form_.State().PaintMode != kebda::PaintTable) {
-        text += QCoreApplication::translate("TableAccessibility", " Új osztás: F2.");
+        // The table's keys while the player has time for them, not among the first deal's news.
+        text += QCoreApplication::translate("TableAccessibility", " Új osztás: F2.") + u' ' + KeysText();
+        keysTold_ = true;
     }
     if (!text.isEmpty())
         Say(text);

@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <cstdlib>
-
 namespace view {
 
 namespace {
@@ -35,11 +33,13 @@ int StartPricePart(const kebda::DealFacts& deal, int seat)
 
 QString MoveText(int seat, int card, int openedPile, bool firstCard)
 {
-    QString text = openedPile == 0 ? QCoreApplication::translate("TableNarration", "%1, %2.").arg(SeatWord(seat), CardName(card))
-                                   : QCoreApplication::translate("TableNarration", "%1, %2, %3. sor.").arg(SeatWord(seat), CardName(card)).arg(openedPile);
+    // No comma after the seat: its pause, on every move, is what the ear waits through most.
+    QString text = QCoreApplication::translate("TableNarration", "%1 %2", "a move: seat, card").arg(SeatWord(seat), CardName(card));
+    if (openedPile != 0)
+        text += QCoreApplication::translate("TableNarration", ", %1. sor").arg(openedPile);
     if (firstCard)
-        text += QCoreApplication::translate("TableNarration", " %1 nyitnak.").arg(Capitalised(RankPlural(card)));
-    return text;
+        text += QCoreApplication::translate("TableNarration", ", %1 nyitnak").arg(RankPlural(card));
+    return text + u'.';
 }
 
 QString PassText(int seat)
@@ -57,17 +57,16 @@ QString AuctionText(const kebda::GameState& s, bool keys)
         for (int seat = 2; seat <= 4; ++seat)
             if (s.StartPrice[seat] > 0)
                 offers << QCoreApplication::translate("TableNarration", "%1 %2").arg(SeatWord(seat).toLower()).arg(s.StartPrice[seat]);
-        text += QCoreApplication::translate("TableNarration", " Te kezdesz.");
         if (offers.isEmpty())
-            return text + QCoreApplication::translate("TableNarration", " Ajánlat nincs.");
-        text += QCoreApplication::translate("TableNarration", " Ajánlat: %1.").arg(offers.join(QStringLiteral(", ")));
+            return text + QCoreApplication::translate("TableNarration", " Te kezdesz, ajánlat nincs.");
+        text += QCoreApplication::translate("TableNarration", " Te kezdesz, ajánlat: %1.").arg(offers.join(QStringLiteral(", ")));
         return keys ? text + QCoreApplication::translate("TableNarration", " Eladás: E, vagy tedd le az első lapot.") : text;
     }
-    text += QCoreApplication::translate("TableNarration", " %1 kezd.").arg(SeatWord(s.Starter));
     if (s.StartPrice[1] > 0) {
-        text += QCoreApplication::translate("TableNarration", " A kezdés ára %1.").arg(s.StartPrice[1]);
+        text += QCoreApplication::translate("TableNarration", " %1 kezd, a kezdés ára %2.").arg(SeatWord(s.Starter)).arg(s.StartPrice[1]);
         return keys ? text + QCoreApplication::translate("TableNarration", " Megveszed: V, nem: P.") : text;
     }
+    text += QCoreApplication::translate("TableNarration", " %1 kezd.").arg(SeatWord(s.Starter));
     return keys ? text + QCoreApplication::translate("TableNarration", " Tovább: P.") : text;
 }
 
@@ -89,6 +88,13 @@ QString DeclineText(int starter)
 QString YourMoveText()
 {
     return QCoreApplication::translate("TableNarration", "Te jössz.");
+}
+
+QString ThenYourMoveText(const QString& sentence)
+{
+    if (!sentence.endsWith(u'.'))
+        return sentence + u' ' + YourMoveText();
+    return QCoreApplication::translate("TableNarration", "%1, te jössz.").arg(sentence.chopped(1));
 }
 
 QString NotYourMoveText()
@@ -137,18 +143,23 @@ QString HintToPassText()
 
 QString ResultText(const kebda::DealFacts& deal, const kebda::PerPlayer<int>& cardsLeft)
 {
-    QString text = deal.Winner == 1 ? QCoreApplication::translate("TableNarration", "Vége: te nyertél")
-                                    : QCoreApplication::translate("TableNarration", "Vége: %1 nyert").arg(SeatWord(deal.Winner));
-    text += deal.Multiplier > 1 ? QCoreApplication::translate("TableNarration", ", dupla pontért.") : QStringLiteral(".");
-    for (int seat = 1; seat <= 4; ++seat) {
-        const int price = StartPricePart(deal, seat);
-        const int forCards = deal.Gains[seat] - price;
-        QString part = seat == deal.Winner ? QCoreApplication::translate("TableNarration", " %1 %2").arg(SeatWord(seat), Signed(forCards))
-                                           : QCoreApplication::translate("TableNarration", " %1 %2: %3").arg(SeatWord(seat), CardCount(cardsLeft[seat]), Signed(forCards));
-        if (price != 0)
-            part += QCoreApplication::translate("TableNarration", ", a kezdésért %1: összesen %2").arg(std::abs(price)).arg(Signed(deal.Gains[seat]));
-        text += part + u'.';
-    }
+    // The winner's gain for the cards first; each other seat paid a point a card left (two when
+    // doubled), so the cards say the losses; the start's price apart, as it changed hands.
+    const int winnerPrice = StartPricePart(deal, deal.Winner);
+    const QString gain = Signed(deal.Gains[deal.Winner] - winnerPrice);
+    QString text = deal.Winner == 1 ? QCoreApplication::translate("TableNarration", "Vége, nyertél %1").arg(gain)
+                                    : QCoreApplication::translate("TableNarration", "Vége, %1 nyert %2").arg(SeatWord(deal.Winner), gain);
+    if (deal.Multiplier > 1)
+        text += QCoreApplication::translate("TableNarration", ", dupla pontért");
+    QStringList left;
+    for (int seat = 1; seat <= 4; ++seat)
+        if (seat != deal.Winner)
+            left << QCoreApplication::translate("TableNarration", "%1 %2").arg(SeatWord(seat).toLower()).arg(cardsLeft[seat]);
+    text += QStringLiteral(". ") + QCoreApplication::translate("TableNarration", "Lapok: %1.").arg(left.join(QStringLiteral(", ")));
+    if (StartPricePart(deal, 1) != 0)
+        text += QCoreApplication::translate("TableNarration", " Kezdés: %1 %2, %3 %4.")
+                    .arg(SeatWord(1).toLower(), Signed(StartPricePart(deal, 1)), SeatWord(deal.OtherSeat).toLower(),
+                         Signed(StartPricePart(deal, deal.OtherSeat)));
     if (deal.ToppedUp)
         text += QCoreApplication::translate("TableNarration", " Valakinek 20 alá csökkent a pontja, ezért mindenki 100 pontot kapott.");
     return text;

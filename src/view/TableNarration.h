@@ -11,8 +11,8 @@ namespace view {
 // hears the game instead of seeing it. Moves come every second or so: they are said in the
 // fewest words that stay clear.
 
-// "Jobb, Zöld hetes."; a card that opens a pile names it: "Jobb, Zöld hetes, 3. sor."; the
-// deal's first card also tells the rank that opens the others: "Hetesek nyitnak." The
+// "Jobb Zöld hetes."; a card that opens a pile names it: "Jobb Zöld hetes, 3. sor."; the
+// deal's first card also tells the rank that opens the others: ", hetesek nyitnak." The
 // player's own card is said only when it opens a pile: the key that played it was heard.
 QString MoveText(int seat, int card, int openedPile, bool firstCard);
 // "Bal passz.", "Passzoltál."
@@ -25,6 +25,9 @@ QString SaleText(int buyer, int price);
 QString PurchaseText(int price);
 QString DeclineText(int starter);
 QString YourMoveText();
+// The turn coming to the human said in one breath with what came before it:
+// "Bal passz, te jössz."
+QString ThenYourMoveText(const QString& sentence);
 // Every key that would act for the human while it is not the human's move.
 QString NotYourMoveText();
 // Why `pile` does not take the human's card now.
@@ -34,13 +37,14 @@ QString EmptySlotText(int slot);
 QString PassRefusedText();
 QString HintText(int card);
 QString HintToPassText();
-// The end of a settled deal: the winner, whether it counted double, and each seat's gain
-// with the cards it was left with, the start's price told apart; the top-up when a score
-// fell below 20.
+// The end of a settled deal: the winner with its gain for the cards, whether it counted
+// double, the cards each other seat was left with, and the start's price told apart; the
+// top-up when a score fell below 20.
 QString ResultText(const kebda::DealFacts& deal, const kebda::PerPlayer<int>& cardsLeft);
 // "Lapok: jobb 5, szemben 3, bal 6."
 QString CardsLeftText(const kebda::GameState& state);
-// The keys of the table, said once a session after the first deal's news.
+// The keys of the table, said once a session: as the window opens on an empty table, or else
+// after the first deal's news.
 QString KeysText();
 // A kept deal resumed at start-up, and a deal given up for a new one.
 QString ContinuedText();

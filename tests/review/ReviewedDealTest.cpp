@@ -121,20 +121,19 @@ TEST(ReviewedDeal, ASmallDealReadsAsTheTableSaysIt)
         moves << point.Move;
     ASSERT_GT(moves.size(), 9);
     const QStringList opening{
-        QStringLiteral("Új osztás. Jobb kezd. A kezdés ára 8."),
+        QStringLiteral("Új osztás. Jobb kezd, a kezdés ára 8."),
         QStringLiteral("Nem vetted meg. Jobb kezd."),
-        QStringLiteral("Jobb, Makk kilences, 1. sor. Kilencesek nyitnak."),
+        QStringLiteral("Jobb Makk kilences, 1. sor, kilencesek nyitnak."),
         QStringLiteral("Szemben passz."),
-        QStringLiteral("Bal, Zöld kilences, 2. sor."),
-        QStringLiteral("Te, Makk tízes."),
-        QStringLiteral("Jobb, Tök kilences, 3. sor."),
-        QStringLiteral("Szemben, Tök tízes."),
-        QStringLiteral("Bal, Zöld tízes."),
+        QStringLiteral("Bal Zöld kilences, 2. sor."),
+        QStringLiteral("Te Makk tízes."),
+        QStringLiteral("Jobb Tök kilences, 3. sor."),
+        QStringLiteral("Szemben Tök tízes."),
+        QStringLiteral("Bal Zöld tízes."),
         QStringLiteral("Passzoltál."),
     };
     EXPECT_EQ(moves.mid(0, opening.size()), opening);
-    EXPECT_EQ(moves.back(), QStringLiteral("Vége: Bal nyert. Te 1 lap: \u22121. Jobb 3 lap: \u22123. "
-                                           "Szemben 1 lap: \u22121. Bal +5."));
+    EXPECT_EQ(moves.back(), QStringLiteral("Vége, Bal nyert +5. Lapok: te 1, jobb 3, szemben 1."));
 }
 
 TEST(ReviewedDeal, SaysWhyADealCannotBePlayedAgain)

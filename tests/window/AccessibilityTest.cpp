@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
 #include <ostream>
 #include <tuple>
@@ -392,14 +393,15 @@ TEST_F(Accessibility, AWholeDealIsToldAsItHappens)
         const char* computerMove;  // a pattern
         const char* yourMove;
         const char* result;
+        const char* cardsLeft;
     };
     const Case cases[] = {
         {language::Language::Hungarian, 3, "Új osztás.", "Nem vetted meg.",
-         "^(Jobb|Szemben|Bal)(, (Makk|Piros|Tök|Zöld) \\S+(, [1-4]\\. sor)?| passz)\\.$", "Te jössz.",
-         "Vége: "},
+         "^(Jobb|Szemben|Bal)( (Makk|Piros|Tök|Zöld) \\S+(, [1-4]\\. sor)?| passz)(, te jössz)?\\.$", "te jössz.",
+         "Vége, ", "Lapok: "},
         {language::Language::English, 3, "New deal.", "You did not buy it.",
-         "^(Right|Across|Left)(, \\S+ of (Acorns|Hearts|Bells|Leaves)(, pile [1-4])?| passes)\\.$", "Your move.",
-         "Deal over: "},
+         "^(Right|Across|Left)( \\S+ of (Acorns|Hearts|Bells|Leaves)(, pile [1-4])?| passes)(, your move)?\\.$", "your move.",
+         "Deal over, ", "Cards: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dealt);
@@ -425,23 +427,29 @@ TEST_F(Accessibility, AWholeDealIsToldAsItHappens)
             for (const QString& sentence : told[k].split(QStringLiteral(". ")))
                 computerMoves += computerMove.match(sentence.endsWith(u'.') ? sentence : sentence + u'.').hasMatch();
             declined = declined || told[k].startsWith(QString::fromUtf8(c.declined));
-            yourMove = yourMove || told[k].contains(QString::fromUtf8(c.yourMove));
+            yourMove = yourMove || told[k].contains(QString::fromUtf8(c.yourMove), Qt::CaseInsensitive);
         }
         EXPECT_GE(computerMoves, 3);
         EXPECT_TRUE(declined);
         EXPECT_TRUE(yourMove);
 
-        // The result comes last, with every seat's gain as the score labels show it, and the
-        // cards each loser was left with.
+        // The result comes last: the winner with its gain as its score label shows it (no start
+        // changed hands), then the cards each loser was left with, which are what it lost.
         const QString result = told.back();
         EXPECT_TRUE(result.startsWith(QString::fromUtf8(c.result))) << result.toStdString();
+        QStringList left;
         for (int seat = 1; seat <= 4; ++seat) {
-            const QString gain = view::Signed(f.S.DealGains[seat]);
-            const QString said = f.S.CardsLeft[seat] == 0
-                                     ? QStringLiteral("%1 %2.").arg(view::SeatWord(seat), gain)
-                                     : QStringLiteral("%1 %2: %3.").arg(view::SeatWord(seat), view::CardCount(f.S.CardsLeft[seat]), gain);
-            EXPECT_TRUE(result.contains(said)) << result.toStdString() << " lacks " << said.toStdString();
+            if (f.S.CardsLeft[seat] == 0) {
+                const QString first = result.left(result.indexOf(u'.'));
+                EXPECT_TRUE(first.endsWith(view::Signed(f.S.DealGains[seat]))) << result.toStdString();
+                EXPECT_TRUE(seat == 1 || first.contains(view::SeatWord(seat))) << result.toStdString();
+            } else {
+                EXPECT_EQ(f.S.DealGains[seat], -f.S.CardsLeft[seat]) << "the deal was not doubled";
+                left << QStringLiteral("%1 %2").arg(view::SeatWord(seat).toLower()).arg(f.S.CardsLeft[seat]);
+            }
         }
+        const QString cards = QString::fromUtf8(c.cardsLeft) + left.join(QStringLiteral(", ")) + u'.';
+        EXPECT_TRUE(result.endsWith(cards)) << result.toStdString() << " lacks " << cards.toStdString();
         form.reset();
     }
 }
@@ -586,36 +594,73 @@ TEST_F(Accessibility, ANewDealSaysWhenTheLastOneWasGivenUp)
         << f.Accessibility->Announcements().back().toStdString();
 }
 
+// The table's keys are told once a session, as the window opens on an empty table: the first
+// deal's news then begins with the deal itself.
+TEST_F(Accessibility, TheTableKeysAreToldOnceAsTheWindowOpens)
+{
+    TForm1& f = Open(3);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Press(f, "F2");
+    PlayByEar(f);
+    Press(f, "F2");
+    const std::deque<QString>& told = f.Accessibility->Announcements();
+    const auto withKeys = std::count_if(told.begin(), told.end(), [](const QString& text) { return text.contains(view::KeysText()); });
+    EXPECT_EQ(withKeys, 1);
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(told.front().startsWith(QStringLiteral("Kebda, ")) && told.front().endsWith(view::KeysText()))
+        << told.front().toStdString();
+}
+
 // A move is the seat in one word and the card; the pile only when the card opens it, and
-// with the deal's first card the rank that opens the piles. The result tells each seat's
-// cards apart from what the start cost or brought.
+// with the deal's first card the rank that opens the piles; the turn coming to the human rides
+// on the sentence before it. The result tells the winner's gain for the cards first, then the
+// cards each other seat was left with, and apart what the start cost or brought.
 TEST_F(Accessibility, MovesAndResultsAreSaidInFewWords)
 {
-    kebda::DealFacts sold;
+    kebda::DealFacts sold;  // seat 1 sold the start to seat 3; seat 2 won
     sold.Winner = 2;
     sold.Multiplier = 1;
     sold.Auction = kebda::AuctionOutcome::Sold;
     sold.Price = 8;
     sold.OtherSeat = 3;
     sold.Gains = {7, 10, -9, -2};
-    const kebda::PerPlayer<int> left{1, 0, 1, 2};
+    const kebda::PerPlayer<int> soldLeft{1, 0, 1, 2};
+    kebda::DealFacts bought = sold;  // seat 1 bought seat 3's start and won with a card that opened a pile
+    bought.Winner = 1;
+    bought.Multiplier = 2;
+    bought.Auction = kebda::AuctionOutcome::Bought;
+    bought.Price = 6;
+    bought.Gains = {2, -4, 4, -2};
+    const kebda::PerPlayer<int> boughtLeft{0, 2, 1, 1};
+    kebda::DealFacts kept = sold;  // nobody bought the start; seat 4 won
+    kept.Winner = 4;
+    kept.Auction = kebda::AuctionOutcome::Kept;
+    kept.Price = 0;
+    kept.Gains = {-1, -3, -1, 5};
+    const kebda::PerPlayer<int> keptLeft{1, 3, 1, 0};
     struct Case {
         language::Language language;
         const char* firstCard;   // seat 2 opens pile 4 with Zöld hetes
         const char* laterCard;   // seat 3's Makk ász on an open pile
         const char* opening;     // seat 4 opens pile 1 with Piros hetes
         const char* pass;
-        const char* result;
+        const char* passThenYours;
+        const char* soldResult;
+        const char* boughtResult;
+        const char* keptResult;
     };
     const Case cases[] = {
-        {language::Language::Hungarian, "Jobb, Zöld hetes, 4. sor. Hetesek nyitnak.", "Szemben, Makk ász.",
-         "Bal, Piros hetes, 1. sor.", "Bal passz.",
-         "Vége: Jobb nyert. Te 1 lap: \u22121, a kezdésért 8: összesen +7. Jobb +10. "
-         "Szemben 1 lap: \u22121, a kezdésért 8: összesen \u22129. Bal 2 lap: \u22122."},
-        {language::Language::English, "Right, Seven of Leaves, pile 4. Sevens open.", "Across, Ace of Acorns.",
-         "Left, Seven of Hearts, pile 1.", "Left passes.",
-         "Deal over: Right won. You 1 card: \u22121, for the start 8: total +7. Right +10. "
-         "Across 1 card: \u22121, for the start 8: total \u22129. Left 2 cards: \u22122."},
+        {language::Language::Hungarian, "Jobb Zöld hetes, 4. sor, hetesek nyitnak.", "Szemben Makk ász.",
+         "Bal Piros hetes, 1. sor.", "Bal passz.", "Bal passz, te jössz.",
+         "Vége, Jobb nyert +10. Lapok: te 1, szemben 1, bal 2. Kezdés: te +8, szemben \u22128.",
+         "Vége, nyertél +8, dupla pontért. Lapok: jobb 2, szemben 1, bal 1. Kezdés: te \u22126, szemben +6.",
+         "Vége, Bal nyert +5. Lapok: te 1, jobb 3, szemben 1."},
+        {language::Language::English, "Right Seven of Leaves, pile 4, sevens open.", "Across Ace of Acorns.",
+         "Left Seven of Hearts, pile 1.", "Left passes.", "Left passes, your move.",
+         "Deal over, Right won +10. Cards: you 1, across 1, left 2. Start: you +8, across \u22128.",
+         "Deal over, you won +8, for double points. Cards: right 2, across 1, left 1. Start: you \u22126, across +6.",
+         "Deal over, Left won +5. Cards: you 1, right 3, across 1."},
     };
     for (const Case& c : cases) {
         const InLanguage shown(c.language);
@@ -623,6 +668,9 @@ TEST_F(Accessibility, MovesAndResultsAreSaidInFewWords)
         EXPECT_EQ(view::MoveText(3, 8, 0, false), QString::fromUtf8(c.laterCard));
         EXPECT_EQ(view::MoveText(4, 9, 1, false), QString::fromUtf8(c.opening));
         EXPECT_EQ(view::PassText(4), QString::fromUtf8(c.pass));
-        EXPECT_EQ(view::ResultText(sold, left), QString::fromUtf8(c.result));
+        EXPECT_EQ(view::ThenYourMoveText(view::PassText(4)), QString::fromUtf8(c.passThenYours));
+        EXPECT_EQ(view::ResultText(sold, soldLeft), QString::fromUtf8(c.soldResult));
+        EXPECT_EQ(view::ResultText(bought, boughtLeft), QString::fromUtf8(c.boughtResult));
+        EXPECT_EQ(view::ResultText(kept, keptLeft), QString::fromUtf8(c.keptResult));
     }
 }
