@@ -1183,10 +1183,6 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <translation> %1 starts, the start costs %2.</translation>
     </message>
     <message>
-        <source>%1, te jössz.</source>
-        <translation>%1, your move.</translation>
-    </message>
-    <message>
         <source>Vége, nyertél %1</source>
         <translation>Deal over, you won %1</translation>
     </message>

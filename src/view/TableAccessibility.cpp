@@ -511,11 +511,9 @@ void TableAccessibility::Sync()
     selectionAsked_ = false;
     announcedStatus_ = status;
     announcedSlot_ = slot;
-    // What happened first, then the card the selection moved to. The last seat's card is
-    // held while it flies: the turn that comes with its landing goes in the same breath.
+    // What happened first, then the card the selection moved to.
     Observe();
-    if (tickTurn_ != LastSeat)
-        Flush();
+    Flush();
     // Events only while a screen reader listens; without one, Qt would drop them anyway.
     if ((statusChanged || selected) && QAccessible::isActive())
         Announce(statusChanged, selected);
@@ -557,12 +555,8 @@ void TableAccessibility::Observe()
         Tell(PassText(1));
     if (inPlay && now.turn == 1 && was.passEnabled && !now.passEnabled)
         Tell(PassRefusedText());
-    if (inPlay && now.turn == 1 && was.turn != 1) {
-        if (pending_.empty())
-            Tell(YourMoveText());
-        else
-            pending_.back() = ThenYourMoveText(pending_.back());
-    }
+    // The player's turn goes unsaid: it always comes with the left-hand seat's move or pass,
+    // and saying it cost every round the better part of a second.
 }
 
 void TableAccessibility::Tell(const QString& sentence)

@@ -109,9 +109,6 @@ private:
     void NameControls();
     void Announce(bool status, bool selection);
 
-    // The seat whose turn hands over to the human's.
-    static constexpr int LastSeat = 4;
-
     AccessibleWindow& form_;
     int lastSeat_ = 0;
     int lastCard_ = 0;  // 0: that seat passed

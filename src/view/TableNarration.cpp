@@ -90,13 +90,6 @@ QString YourMoveText()
     return QCoreApplication::translate("TableNarration", "Te jössz.");
 }
 
-QString ThenYourMoveText(const QString& sentence)
-{
-    if (!sentence.endsWith(u'.'))
-        return sentence + u' ' + YourMoveText();
-    return QCoreApplication::translate("TableNarration", "%1, te jössz.").arg(sentence.chopped(1));
-}
-
 QString NotYourMoveText()
 {
     return QCoreApplication::translate("TableNarration", "Most nem te következel.");

@@ -25,9 +25,6 @@ QString SaleText(int buyer, int price);
 QString PurchaseText(int price);
 QString DeclineText(int starter);
 QString YourMoveText();
-// The turn coming to the human said in one breath with what came before it:
-// "Bal passz, te jössz."
-QString ThenYourMoveText(const QString& sentence);
 // Every key that would act for the human while it is not the human's move.
 QString NotYourMoveText();
 // Why `pile` does not take the human's card now.

@@ -391,16 +391,16 @@ TEST_F(Accessibility, AWholeDealIsToldAsItHappens)
         const char* dealt;
         const char* declined;
         const char* computerMove;  // a pattern
-        const char* yourMove;
+        const char* yourMove;      // never said: the left-hand seat's move tells it
         const char* result;
         const char* cardsLeft;
     };
     const Case cases[] = {
         {language::Language::Hungarian, 3, "Új osztás.", "Nem vetted meg.",
-         "^(Jobb|Szemben|Bal)( (Makk|Piros|Tök|Zöld) \\S+(, [1-4]\\. sor)?| passz)(, te jössz)?\\.$", "te jössz.",
+         "^(Jobb|Szemben|Bal)( (Makk|Piros|Tök|Zöld) \\S+(, [1-4]\\. sor)?| passz)\\.$", "te jössz",
          "Vége, ", "Lapok: "},
         {language::Language::English, 3, "New deal.", "You did not buy it.",
-         "^(Right|Across|Left)( \\S+ of (Acorns|Hearts|Bells|Leaves)(, pile [1-4])?| passes)(, your move)?\\.$", "your move.",
+         "^(Right|Across|Left)( \\S+ of (Acorns|Hearts|Bells|Leaves)(, pile [1-4])?| passes)\\.$", "your move",
          "Deal over, ", "Cards: "},
     };
     for (const Case& c : cases) {
@@ -431,7 +431,7 @@ TEST_F(Accessibility, AWholeDealIsToldAsItHappens)
         }
         EXPECT_GE(computerMoves, 3);
         EXPECT_TRUE(declined);
-        EXPECT_TRUE(yourMove);
+        EXPECT_FALSE(yourMove);
 
         // The result comes last: the winner with its gain as its score label shows it (no start
         // changed hands), then the cards each loser was left with, which are what it lost.
@@ -645,19 +645,18 @@ TEST_F(Accessibility, MovesAndResultsAreSaidInFewWords)
         const char* laterCard;   // seat 3's Makk ász on an open pile
         const char* opening;     // seat 4 opens pile 1 with Piros hetes
         const char* pass;
-        const char* passThenYours;
         const char* soldResult;
         const char* boughtResult;
         const char* keptResult;
     };
     const Case cases[] = {
         {language::Language::Hungarian, "Jobb Zöld hetes, 4. sor, hetesek nyitnak.", "Szemben Makk ász.",
-         "Bal Piros hetes, 1. sor.", "Bal passz.", "Bal passz, te jössz.",
+         "Bal Piros hetes, 1. sor.", "Bal passz.",
          "Vége, Jobb nyert +10. Lapok: te 1, szemben 1, bal 2. Kezdés: te +8, szemben \u22128.",
          "Vége, nyertél +8, dupla pontért. Lapok: jobb 2, szemben 1, bal 1. Kezdés: te \u22126, szemben +6.",
          "Vége, Bal nyert +5. Lapok: te 1, jobb 3, szemben 1."},
         {language::Language::English, "Right Seven of Leaves, pile 4, sevens open.", "Across Ace of Acorns.",
-         "Left Seven of Hearts, pile 1.", "Left passes.", "Left passes, your move.",
+         "Left Seven of Hearts, pile 1.", "Left passes.",
          "Deal over, Right won +10. Cards: you 1, across 1, left 2. Start: you +8, across \u22128.",
          "Deal over, you won +8, for double points. Cards: right 2, across 1, left 1. Start: you \u22126, across +6.",
          "Deal over, Left won +5. Cards: you 1, right 3, across 1."},
@@ -668,7 +667,6 @@ TEST_F(Accessibility, MovesAndResultsAreSaidInFewWords)
         EXPECT_EQ(view::MoveText(3, 8, 0, false), QString::fromUtf8(c.laterCard));
         EXPECT_EQ(view::MoveText(4, 9, 1, false), QString::fromUtf8(c.opening));
         EXPECT_EQ(view::PassText(4), QString::fromUtf8(c.pass));
-        EXPECT_EQ(view::ThenYourMoveText(view::PassText(4)), QString::fromUtf8(c.passThenYours));
         EXPECT_EQ(view::ResultText(sold, soldLeft), QString::fromUtf8(c.soldResult));
         EXPECT_EQ(view::ResultText(bought, boughtLeft), QString::fromUtf8(c.boughtResult));
         EXPECT_EQ(view::ResultText(kept, keptLeft), QString::fromUtf8(c.keptResult));
