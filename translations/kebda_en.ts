@@ -1126,8 +1126,8 @@ The game goes on, but neither the scores nor the deals are saved, and the deal i
         <translation>You bought the start for %1 points.</translation>
     </message>
     <message>
-        <source>Nem vetted meg. %1 kezd.</source>
-        <translation>You did not buy it. %1 starts.</translation>
+        <source>Nem vetted meg.</source>
+        <translation>You did not buy it.</translation>
     </message>
     <message>
         <source>Te jössz.</source>

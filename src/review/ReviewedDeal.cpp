@@ -44,7 +44,7 @@ QString MoveOf(const kebda::GameState& before, const kebda::GameState& after, co
             return view::PurchaseText(after.Deal.Price);
     }
     if (before.Turn == 0 && after.Turn != 0)
-        return view::DeclineText(after.Starter);
+        return view::DeclineText();
     for (int pile = 1; pile <= 4; ++pile) {
         if (after.Piles[pile].Count == before.Piles[pile].Count)
             continue;

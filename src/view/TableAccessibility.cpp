@@ -548,7 +548,7 @@ void TableAccessibility::Observe()
         else if (now.auction == kebda::AuctionOutcome::Bought)
             told(PurchaseText(s.Deal.Price));
     } else if (was.turn == 0 && now.turn != 0) {
-        told(DeclineText(s.Starter));
+        told(DeclineText());
     }
     const bool inPlay = now.startCard != kebda::NoStartCard;
     if (inPlay && was.turn == 1 && now.turn != 1 && now.cardsLeft == was.cardsLeft)

@@ -80,9 +80,10 @@ QString PurchaseText(int price)
     return QCoreApplication::translate("TableNarration", "Megvetted a kezdést %1 pontért.").arg(price);
 }
 
-QString DeclineText(int starter)
+QString DeclineText()
 {
-    return QCoreApplication::translate("TableNarration", "Nem vetted meg. %1 kezd.").arg(SeatWord(starter));
+    // Who starts was said with the price.
+    return QCoreApplication::translate("TableNarration", "Nem vetted meg.");
 }
 
 QString YourMoveText()

@@ -23,7 +23,7 @@ QString AuctionText(const kebda::GameState& state, bool keys);
 // The start sold, bought or not bought: who pays whom, and who opens.
 QString SaleText(int buyer, int price);
 QString PurchaseText(int price);
-QString DeclineText(int starter);
+QString DeclineText();
 QString YourMoveText();
 // Every key that would act for the human while it is not the human's move.
 QString NotYourMoveText();

@@ -122,7 +122,7 @@ TEST(ReviewedDeal, ASmallDealReadsAsTheTableSaysIt)
     ASSERT_GT(moves.size(), 9);
     const QStringList opening{
         QStringLiteral("Új osztás. Jobb kezd, a kezdés ára 8."),
-        QStringLiteral("Nem vetted meg. Jobb kezd."),
+        QStringLiteral("Nem vetted meg."),
         QStringLiteral("Jobb Makk kilences, 1. sor, kilencesek nyitnak."),
         QStringLiteral("Szemben passz."),
         QStringLiteral("Bal Zöld kilences, 2. sor."),
