@@ -59,4 +59,10 @@ Language Current()
     return current;
 }
 
+QLocale CurrentLocale()
+{
+    return current == Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                        : QLocale(QLocale::Hungarian, QLocale::Hungary);
+}
+
 } // namespace language

@@ -2,6 +2,8 @@
 
 #include "language/LanguageChoice.h"
 
+#include <QLocale>
+
 namespace language {
 
 // Puts the program's texts into the language at once: English installs the built-in
@@ -11,5 +13,9 @@ void Apply(Language language);
 
 // The language the texts are in now; Hungarian until Apply says otherwise.
 Language Current();
+
+// Numbers and dates as the language shown writes them (decimal comma in Hungarian, point in
+// English).
+QLocale CurrentLocale();
 
 } // namespace language

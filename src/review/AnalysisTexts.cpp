@@ -12,12 +12,6 @@ namespace review {
 
 namespace {
 
-QLocale Numbers()
-{
-    return language::Current() == language::Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                                               : QLocale(QLocale::Hungarian, QLocale::Hungary);
-}
-
 // Whole points as the marks count them; never "-0".
 int WholePoints(double points)
 {
@@ -70,7 +64,7 @@ QString PointsLeftText(double points)
 
 QString PointsText(double points)
 {
-    return Numbers().toString(points, 'f', 1);
+    return language::CurrentLocale().toString(points, 'f', 1);
 }
 
 QString FairText(const kebda::FairValue& value)

@@ -36,12 +36,6 @@ QAccessibleInterface* FrameOf(const QString&, QObject* object)
     return nullptr;
 }
 
-QLocale Dates()
-{
-    return language::Current() == language::Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                                               : QLocale(QLocale::Hungarian, QLocale::Hungary);
-}
-
 } // namespace
 
 ReviewWindow::ReviewWindow(TablePictures pictures, PlayerMaker makePlayers, QWidget* parent)
@@ -129,7 +123,7 @@ void ReviewWindow::ShowDealTexts()
     switch (deal_->Problem()) {
     case ReviewProblem::None: {
         const QDateTime ended = QDateTime::fromSecsSinceEpoch(row.EndedAt);
-        QString heading = tr("Osztás, vége: %1").arg(Dates().toString(ended, QLocale::ShortFormat));
+        QString heading = tr("Osztás, vége: %1").arg(language::CurrentLocale().toString(ended, QLocale::ShortFormat));
         if (const std::optional<int> number = kebda::RecordedDealNumber(row.Record))
             heading += tr(", szám: %1").arg(QString::fromStdString(kebda::DealNumberText(*number)));
         heading_->setText(heading);

@@ -121,16 +121,9 @@ QStringList SeatNames()
     return names;
 }
 
-// Numbers as the language shown writes them (decimal comma in Hungarian, point in English).
-QLocale Numbers()
-{
-    return language::Current() == language::Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                                               : QLocale(QLocale::Hungarian, QLocale::Hungary);
-}
-
 QString Signed(double value, int decimals)
 {
-    const QString text = Numbers().toString(value, 'f', decimals);
+    const QString text = language::CurrentLocale().toString(value, 'f', decimals);
     return value > 0 ? QStringLiteral("+") + text : text;
 }
 
@@ -140,14 +133,15 @@ QString ChartDescription(std::span<const kebda::HistoryRow> rows, const QStringL
     if (rows.empty())
         return T(Text::ChartEmpty);
     QStringList sentences{QCoreApplication::translate("StatisticsWindow", Text::ChartDeals, nullptr, int(rows.size()))};
+    const QLocale numbers = language::CurrentLocale();
     for (int seat = 1; seat <= 4; ++seat) {
         const auto [low, high] = std::ranges::minmax(rows, {}, [seat](const kebda::HistoryRow& row) {
             return row.Deal.Scores[seat];
         });
         sentences << T(Text::ChartSeat)
-                         .arg(seatNames[seat - 1], Numbers().toString(rows.front().Deal.Scores[seat]),
-                              Numbers().toString(rows.back().Deal.Scores[seat]),
-                              Numbers().toString(low.Deal.Scores[seat]), Numbers().toString(high.Deal.Scores[seat]));
+                         .arg(seatNames[seat - 1], numbers.toString(rows.front().Deal.Scores[seat]),
+                              numbers.toString(rows.back().Deal.Scores[seat]), numbers.toString(low.Deal.Scores[seat]),
+                              numbers.toString(high.Deal.Scores[seat]));
     }
     return sentences.join(' ');
 }
@@ -221,7 +215,7 @@ void FitLines(QListWidget& list)
 QString DealLine(const kebda::HistoryRow& row)
 {
     const QString ended =
-        Numbers().toString(QDateTime::fromSecsSinceEpoch(row.EndedAt), QLocale::ShortFormat);
+        language::CurrentLocale().toString(QDateTime::fromSecsSinceEpoch(row.EndedAt), QLocale::ShortFormat);
     const kebda::DealFacts& deal = row.Deal;
     QString line;
     if (deal.Abandoned || deal.Winner < 1 || deal.Winner > 4)
@@ -238,9 +232,9 @@ QString DealLine(const kebda::HistoryRow& row)
 
 QString AuctionLine(const char* format, const AuctionFigures& figures)
 {
-    QString line = T(format).arg(Numbers().toString(figures.Count));
+    QString line = T(format).arg(language::CurrentLocale().toString(figures.Count));
     if (figures.Priced > 0)
-        line += T(Text::AveragePrice).arg(Numbers().toString(figures.AveragePrice(), 'f', 1));
+        line += T(Text::AveragePrice).arg(language::CurrentLocale().toString(figures.AveragePrice(), 'f', 1));
     return line;
 }
 
@@ -433,13 +427,14 @@ void StatisticsWindow::ShowFigures()
     const std::span<const kebda::HistoryRow> rows =
         kebda::RowsOf(rows_, span_, now.date().startOfDay().toSecsSinceEpoch(), now.toSecsSinceEpoch());
     const HistoryFigures f = kebda::FiguresOf(rows);
+    const QLocale numbers = language::CurrentLocale();
     for (int seat = 0; seat < 4; ++seat) {
         const kebda::SeatFigures& s = f.Seats[seat + 1];
         const QString figures[] = {
-            Numbers().toString(s.Played),
-            Numbers().toString(s.Won),
-            Numbers().toString(100 * s.ShareWon(), 'f', 1) + QStringLiteral(" %"),
-            Numbers().toString(s.DoubledWins),
+            numbers.toString(s.Played),
+            numbers.toString(s.Won),
+            numbers.toString(100 * s.ShareWon(), 'f', 1) + QStringLiteral(" %"),
+            numbers.toString(s.DoubledWins),
             Signed(s.AverageGain(), 2),
         };
         for (int row = 0; row < 5; ++row) {
@@ -462,15 +457,14 @@ void StatisticsWindow::ShowFigures()
     if (marks.Whole.Analysed == 0) {
         human << T(Text::NotAnalysed);
     } else {
-        human << T(Text::PointsLeft).arg(Numbers().toString(marks.Whole.PointsLeftPerDeal(), 'f', 1))
-                     .arg(marks.Whole.Analysed)
+        human << T(Text::PointsLeft).arg(numbers.toString(marks.Whole.PointsLeftPerDeal(), 'f', 1)).arg(marks.Whole.Analysed)
               << T(Text::Mistakes)
-                     .arg(Numbers().toString(marks.Whole.MistakesPerDeal(), 'f', 2),
-                          Numbers().toString(marks.Whole.BlundersPerDeal(), 'f', 2));
+                     .arg(numbers.toString(marks.Whole.MistakesPerDeal(), 'f', 2),
+                          numbers.toString(marks.Whole.BlundersPerDeal(), 'f', 2));
         if (marks.Earlier.Analysed > 0)
             human << T(Text::MarkTrend)
-                         .arg(Numbers().toString(marks.Earlier.PointsLeftPerDeal(), 'f', 1),
-                              Numbers().toString(marks.Later.PointsLeftPerDeal(), 'f', 1));
+                         .arg(numbers.toString(marks.Earlier.PointsLeftPerDeal(), 'f', 1),
+                              numbers.toString(marks.Later.PointsLeftPerDeal(), 'f', 1));
     }
     const kebda::PracticeFigures practice = kebda::PracticeFiguresOf(
         kebda::RowsOf(practice_, span_, now.date().startOfDay().toSecsSinceEpoch(), now.toSecsSinceEpoch()));
