@@ -10,6 +10,10 @@ bool DecisionAnalysis::InAuction() const
     return what != SeatOneOption::Kind::Card && what != SeatOneOption::Kind::Pass;
 }
 
+namespace {
+
+// One decision valued both ways; `search` is shared by the decisions of one deal. The
+// decision's table and buttons move into the result.
 DecisionAnalysis AnalyseDecision(SeatOneDecision decision, AllCardsSearch& search, bool classicComputers,
                                  const FairBudget& budget)
 {
@@ -34,6 +38,8 @@ DecisionAnalysis AnalyseDecision(SeatOneDecision decision, AllCardsSearch& searc
     analysed.Buttons = std::move(decision.Buttons);
     return analysed;
 }
+
+} // namespace
 
 DealAnalysis AnalyseDeal(const KeptDeal& deal, ComputerPlayer& computers, bool classicComputers,
                          const FairBudget& budget, const AnalysisProgress& progress)

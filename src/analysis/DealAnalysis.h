@@ -58,14 +58,6 @@ struct DealAnalysis {
     int SeatOnePoints = 0;        // what the deal came to for seat 1 (DealGains[1], without the +100)
 };
 
-class AllCardsSearch;
-
-// One decision valued both ways, for whoever analyses a deal a decision at a time (say, off
-// the window's thread): `search` is shared by the decisions of one deal. The decision's table
-// and buttons move into the result.
-DecisionAnalysis AnalyseDecision(SeatOneDecision decision, AllCardsSearch& search, bool classicComputers,
-                                 const FairBudget& budget);
-
 // Told before each decision is valued and once all are: how many are done of how many.
 // Returning false stops the analysis there.
 using AnalysisProgress = std::function<bool(std::size_t done, std::size_t total)>;
