@@ -50,8 +50,7 @@ const std::vector<kebda::HistoryRow>& HistoryDeals()
 
 void ReviewAnalysis(benchmark::State& state)
 {
-    review::ReviewWindow window({CardPicture, [](const QString& name, int scale) { return ResourcePicture(name, scale); }},
-                                ClassicPlayers);
+    review::ReviewWindow window({CardPicture, ResourcePicture}, ClassicPlayers);
     auto* panel = new review::AnalysisPanel(window, ClassicPlayers);
     window.show();
     double longestGap = 0;

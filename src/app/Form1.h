@@ -23,6 +23,7 @@
 #include "view/KeyboardWindow.h"
 #include "view/PaintWindow.h"
 #include "view/PictureWindow.h"
+#include "view/TablePlaces.h"
 
 #include <QPointer>
 
@@ -60,7 +61,7 @@ class TForm1 : public toolkit::Surface,
 
 public:
     // The client area inside the classic 640 × 480 frame (4-pixel borders, 19-pixel caption).
-    static constexpr QSize ClientArea{632, 453};
+    static constexpr QSize ClientArea = view::TableSize;
     static constexpr QSize OuterSize{640, 480};
 
     TForm1();

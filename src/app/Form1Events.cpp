@@ -206,7 +206,7 @@ void TForm1::ReviewLastDeal()
 void TForm1::ShowReview(const kebda::HistoryRow& row)
 {
     if (!review_) {
-        review::TablePictures pictures{CardPicture, [](const QString& name, int scale) { return ResourcePicture(name, scale); }};
+        review::TablePictures pictures{CardPicture, ResourcePicture};
         review_ = new review::ReviewWindow(std::move(pictures), MakeComputerPlayerOf, this);
         new review::AnalysisPanel(*review_, MakeComputerPlayerOf);
         review_->setAttribute(Qt::WA_DeleteOnClose);

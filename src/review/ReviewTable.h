@@ -5,6 +5,7 @@
 #include "toolkit/Surface.h"
 #include "view/CardPictures.h"
 #include "view/PaintWindow.h"
+#include "view/TablePlaces.h"
 
 #include <QImage>
 
@@ -34,7 +35,7 @@ class ReviewTable : public toolkit::Surface, public view::PaintWindow, public vi
     Q_OBJECT
 
 public:
-    static constexpr QSize TableSize{632, 453};
+    static constexpr QSize TableSize = view::TableSize;
 
     explicit ReviewTable(TablePictures pictures, QWidget* parent = nullptr);
     ~ReviewTable() override;

@@ -6,8 +6,9 @@
 
 namespace view {
 
-// Where the table's pictures and labels stand, in table units; by seat, seat 1 first. The
-// game's window and the review's table lay a deal out alike.
+// The table's own size, and where its pictures and labels stand, in table units; by seat,
+// seat 1 first. The game's window and the review's table lay a deal out alike.
+inline constexpr QSize TableSize{632, 453};
 inline constexpr QSize PileSize{81, 131};
 inline constexpr kebda::PerPlayer<kebda::TopLeft> PilePlaces{{122, 120}, {122, 223}, {122, 326}, {122, 428}};
 inline constexpr QRect SmilePlaces[] = {{306, 266, 20, 20}, {530, 160, 20, 20}, {306, 80, 22, 22}, {80, 160, 20, 20}};

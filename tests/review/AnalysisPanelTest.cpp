@@ -35,7 +35,7 @@ constexpr kebda::FairBudget Quick{300, 1};
 
 review::TablePictures GamePictures()
 {
-    return {CardPicture, [](const QString& name, int scale) { return ResourcePicture(name, scale); }};
+    return {CardPicture, ResourcePicture};
 }
 
 // Seat 1 holds the start and chooses by a rule blind to the cards: a deal with a mistake and a

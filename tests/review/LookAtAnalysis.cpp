@@ -20,8 +20,7 @@ int main(int argc, char** argv)
     const double zoom = argc > 1 ? std::atof(argv[1]) : 1.0;
     if (argc > 2 && std::strcmp(argv[2], "en") == 0)
         language::Apply(language::Language::English);
-    review::ReviewWindow window({CardPicture, [](const QString& name, int scale) { return ResourcePicture(name, scale); }},
-                               PlayersOf);
+    review::ReviewWindow window({CardPicture, ResourcePicture}, PlayersOf);
     auto* panel = new review::AnalysisPanel(window, PlayersOf);
     QObject::connect(panel, &review::AnalysisPanel::Analysed, [&window] {
         QListWidget& moves = window.Moves();

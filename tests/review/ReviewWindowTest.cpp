@@ -26,7 +26,7 @@ constexpr QSize BigScreen(4000, 3000);
 
 review::TablePictures GamePictures()
 {
-    return {CardPicture, [](const QString& name, int scale) { return ResourcePicture(name, scale); }};
+    return {CardPicture, ResourcePicture};
 }
 
 // The table shows the point: its piles, seat 1's hand, the open computer hands.
