@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -227,7 +226,7 @@ void ReviewWindow::FollowZoom(qreal zoom, QSize room)
 void ReviewWindow::FitValues()
 {
     FitTable();
-    const QSize room = room_.isEmpty() ? ScreenRoom() : room_;
+    const QSize room = Room();
     int needed = sizeHint().height();
     if (!room.isEmpty())
         needed = std::min(needed, room.height());
@@ -240,7 +239,7 @@ void ReviewWindow::FitTable()
     table_->SetZoom(zoom_);
     ensurePolished();
     layout()->activate();
-    const QSize room = room_.isEmpty() ? ScreenRoom() : room_;
+    const QSize room = Room();
     // What the texts need stays; the table gives up what the room lacks.
     const QSize over = sizeHint() - room;
     if (room.isEmpty() || (over.width() <= 0 && over.height() <= 0))
@@ -251,14 +250,9 @@ void ReviewWindow::FitTable()
     layout()->activate();
 }
 
-QSize ReviewWindow::ScreenRoom() const
+QSize ReviewWindow::Room() const
 {
-    // Before it is first shown the window's frame is unknown: its parent's stands in for it.
-    const QWidget& framed = isVisible() || !parentWidget() ? static_cast<const QWidget&>(*this) : *parentWidget()->window();
-    const QScreen* screen = framed.screen();
-    if (!screen)
-        return {};
-    return screen->availableGeometry().size() - (framed.frameGeometry().size() - framed.geometry().size());
+    return room_.isEmpty() ? toolkit::ClientRoom(*this) : room_;
 }
 
 bool ReviewWindow::StepKey(int key)

@@ -81,8 +81,8 @@ private:
     bool StepKey(int key);
     // The table at the zoom, or as much smaller as the window's room needs, down to its own size.
     void FitTable();
-    // The free area of the screen, less the frame the window will have.
-    QSize ScreenRoom() const;
+    // The room given to FollowZoom, or else what the screen leaves the window.
+    QSize Room() const;
 
     qreal zoom_ = 1;
     QSize room_;

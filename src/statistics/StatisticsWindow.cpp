@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -404,13 +403,10 @@ void StatisticsWindow::SizeFor(qreal zoom)
         toolkit::ZoomWindow(*this, BaseSize, zoom);
         return;
     }
-    // Not shown yet, its frame is unknown: the parent's stands in for it. QDialog places the
-    // window on the screen when it shows it.
-    const QWidget& anchor = parentWidget() ? *parentWidget()->window() : *this;
+    // Not shown yet: QDialog places the window on the screen when it shows it.
     QSize size = (QSizeF(BaseSize) * zoom).toSize();
-    if (const QScreen* screen = anchor.screen())
-        size = size.boundedTo(screen->availableGeometry().size() -
-                              (anchor.frameGeometry().size() - anchor.geometry().size()));
+    if (const QSize room = toolkit::ClientRoom(*this); !room.isEmpty())
+        size = size.boundedTo(room);
     resize(size.expandedTo(minimumSize()));
 }
 

@@ -86,6 +86,13 @@ int ComfortableZoom(QSize table, QSize frame, QSize available)
     return zoom;
 }
 
+QSize ClientRoom(const QWidget& window)
+{
+    const QWidget& framed = window.isVisible() || !window.parentWidget() ? window : *window.parentWidget()->window();
+    const QScreen* screen = framed.screen();
+    return screen ? screen->availableGeometry().size() - FrameOf(framed) : QSize();
+}
+
 void ZoomWindow(QWidget& window, QSize table, double zoom)
 {
     if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))

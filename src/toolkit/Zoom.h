@@ -27,6 +27,11 @@ QFont ScaledFont(const QFont& base, qreal factor);
 // tenths of the free screen; never below 1.
 int ComfortableZoom(QSize table, QSize frame, QSize available);
 
+// What a window's client area may take: the free area of its screen less its frame. Before it
+// is first shown its frame is unknown, and its parent window's stands in. Empty without a
+// screen.
+QSize ClientRoom(const QWidget& window);
+
 // Sizes a window so its client area shows the table at `zoom`, as far as the screen allows,
 // and keeps the window on the screen. A maximised or full-screen window becomes normal first.
 void ZoomWindow(QWidget& window, QSize table, double zoom);
