@@ -4,6 +4,8 @@ the status line, read over AT-SPI, tells whose move it is.
 Run it from a private session bus (`in_private_bus`); pyatspi is imported only once the
 accessibility bus answers, as it connects at import."""
 
+import importlib.machinery
+import importlib.util
 import os
 import shutil
 import signal
@@ -19,6 +21,15 @@ STATUS = {
     "en": {"yours": ("Your move", "You start"), "auction": ("Auction:",), "over": ("is over",),
            "hint to pass": ("Hint: pass",)},
 }
+
+def script(name):
+    """One of the scripts beside this module (they have no .py), loaded as a module."""
+    loader = importlib.machinery.SourceFileLoader(name.replace("-", "_"),
+                                                  os.path.join(os.path.dirname(os.path.abspath(__file__)), name))
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(module)
+    return module
+
 
 SKIP = 77
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
